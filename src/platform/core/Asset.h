@@ -1,0 +1,28 @@
+// References to content files that components show or play: sprites (SVG or PNG pictures,
+// with optional nine-slice borders) and audio clips. They name a file under the content root;
+// loading the file is the renderer's or the audio system's business.
+#pragma once
+
+#include "platform/base/Math.h"
+
+#include <string>
+
+namespace Engine {
+
+struct Sprite {
+    std::string path;   // e.g. "art/tile_straight.svg"; empty: no sprite
+    // Nine-slice borders as fractions of the picture (left, bottom, right, top); 0: none.
+    float borderLeft = 0.0f, borderBottom = 0.0f, borderRight = 0.0f, borderTop = 0.0f;
+
+    bool Empty() const { return path.empty(); }
+    bool IsSliced() const { return borderLeft > 0 || borderBottom > 0 || borderRight > 0 || borderTop > 0; }
+    friend bool operator==(const Sprite&, const Sprite&) = default;
+};
+
+struct AudioClipRef {
+    std::string path;  // e.g. "audio/tile_move.wav"
+    bool Empty() const { return path.empty(); }
+    friend bool operator==(const AudioClipRef&, const AudioClipRef&) = default;
+};
+
+}  // namespace Engine

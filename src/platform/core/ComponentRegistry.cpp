@@ -1,0 +1,31 @@
+#include "platform/core/ComponentRegistry.h"
+
+namespace Engine {
+
+const ComponentField* ComponentType::FindField(std::string_view fieldName) const {
+    for (const ComponentField& field : fields) {
+        if (field.name == fieldName) return &field;
+    }
+    return nullptr;
+}
+
+ComponentRegistry& ComponentRegistry::Instance() {
+    static ComponentRegistry registry;
+    return registry;
+}
+
+const ComponentType* ComponentRegistry::Find(std::string_view name) const {
+    const auto it = _types.find(name);
+    return it == _types.end() ? nullptr : &it->second;
+}
+
+bool ComponentRegistry::Invoke(Component& component, std::string_view method) const {
+    const ComponentType* type = Find(component.TypeName());
+    if (!type) return false;
+    const auto it = type->methods.find(method);
+    if (it == type->methods.end()) return false;
+    it->second(component);
+    return true;
+}
+
+}  // namespace Engine

@@ -1,0 +1,106 @@
+// Maps the type names used in scene files to factories, authored fields and methods that
+// buttons and animation events bind by name. Each module registers its component types once at
+// start-up (RegisterXxxComponents functions), the game registers its own the same way.
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/FieldCodec.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Declares the type name of a component class as written in scene files.
+#define ENGINE_COMPONENT(TYPE)                                 \
+public:                                                        \
+    static constexpr std::string_view TYPE_NAME = #TYPE;       \
+    std::string_view TypeName() const override { return TYPE_NAME; }
+
+namespace Engine {
+
+struct ComponentField {
+    std::string name;
+    std::function<bool(Component&, const Json&, LoadContext&, std::string& error)> read;
+    std::function<Json(const Component&)> write;
+};
+
+struct ComponentType {
+    std::string name;
+    std::function<std::unique_ptr<Component>()> create;
+    std::vector<ComponentField> fields;
+    std::map<std::string, std::function<void(Component&)>, std::less<>> methods;
+
+    const ComponentField* FindField(std::string_view fieldName) const;
+};
+
+// Collects fields and methods of one component type: t.Field("isFixed", &Tile::isFixed).
+template <typename T>
+class ComponentTypeBuilder {
+public:
+    explicit ComponentTypeBuilder(ComponentType& type) : _type(type) {}
+
+    template <typename V>
+    ComponentTypeBuilder& Field(std::string name, V T::*member) {
+        _type.fields.push_back({std::move(name),
+                                [member](Component& c, const Json& j, LoadContext& context, std::string& error) {
+                                    return FieldCodec<V>::Read(static_cast<T&>(c).*member, j, context, error);
+                                },
+                                [member](const Component& c) {
+                                    return FieldCodec<V>::Write(static_cast<const T&>(c).*member);
+                                }});
+        return *this;
+    }
+
+    // A field read and written through accessors (properties).
+    template <typename V>
+    ComponentTypeBuilder& Property(std::string name, V (T::*getter)() const, void (T::*setter)(V)) {
+        _type.fields.push_back({std::move(name),
+                                [setter](Component& c, const Json& j, LoadContext& context, std::string& error) {
+                                    std::decay_t<V> value{};
+                                    if (!FieldCodec<std::decay_t<V>>::Read(value, j, context, error)) return false;
+                                    (static_cast<T&>(c).*setter)(value);
+                                    return true;
+                                },
+                                [getter](const Component& c) {
+                                    return FieldCodec<std::decay_t<V>>::Write((static_cast<const T&>(c).*getter)());
+                                }});
+        return *this;
+    }
+
+    // A method without arguments that scene files can bind (buttons, animation events).
+    ComponentTypeBuilder& Method(std::string name, void (T::*method)()) {
+        _type.methods[std::move(name)] = [method](Component& c) { (static_cast<T&>(c).*method)(); };
+        return *this;
+    }
+
+private:
+    ComponentType& _type;
+};
+
+class ComponentRegistry {
+public:
+    static ComponentRegistry& Instance();
+
+    // Registers T under T::TYPE_NAME; `describe` adds its fields and methods.
+    template <typename T>
+    void Register(const std::function<void(ComponentTypeBuilder<T>&)>& describe = {}) {
+        ComponentType& type = _types[std::string(T::TYPE_NAME)];
+        type = ComponentType{};
+        type.name = std::string(T::TYPE_NAME);
+        type.create = [] { return std::make_unique<T>(); };
+        ComponentTypeBuilder<T> builder(type);
+        if (describe) describe(builder);
+    }
+
+    const ComponentType* Find(std::string_view name) const;
+    // Calls a registered method by name on a component; false when it has none of that name.
+    bool Invoke(Component& component, std::string_view method) const;
+
+private:
+    std::map<std::string, ComponentType, std::less<>> _types;
+};
+
+}  // namespace Engine

@@ -1,0 +1,156 @@
+#include "platform/core/FieldCodec.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace Engine {
+namespace {
+
+bool ReadFloats(const Json& j, float* out, size_t count, std::string& error) {
+    if (!j.is_array() || j.size() != count) {
+        error = "expected an array of " + std::to_string(count) + " numbers";
+        return false;
+    }
+    for (size_t i = 0; i < count; ++i) {
+        if (!j[i].is_number()) {
+            error = "expected an array of " + std::to_string(count) + " numbers";
+            return false;
+        }
+        out[i] = j[i].get<float>();
+    }
+    return true;
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+bool ParseHexColor(const std::string& text, Color& out) {
+    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return false;
+    uint8_t channels[4] = {0, 0, 0, 255};
+    for (size_t i = 0; i * 2 + 1 < text.size(); ++i) {
+        const int high = HexDigit(text[1 + i * 2]);
+        const int low = HexDigit(text[2 + i * 2]);
+        if (high < 0 || low < 0) return false;
+        channels[i] = static_cast<uint8_t>(high * 16 + low);
+    }
+    out = Color::FromRgba8(channels[0], channels[1], channels[2], channels[3]);
+    return true;
+}
+
+bool ReadAssetPath(std::string& out, const Json& j, std::string& error) {
+    if (!j.is_string()) {
+        error = "expected an asset path";
+        return false;
+    }
+    out = j.get<std::string>();
+    if (!out.empty() && !LoadContext::AssetExists(out)) {
+        error = "missing asset \"" + out + "\"";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool FieldCodec<bool>::Read(bool& out, const Json& j, LoadContext&, std::string& error) {
+    if (!j.is_boolean()) {
+        error = "expected true or false";
+        return false;
+    }
+    out = j.get<bool>();
+    return true;
+}
+
+bool FieldCodec<int>::Read(int& out, const Json& j, LoadContext&, std::string& error) {
+    if (!j.is_number_integer()) {
+        error = "expected an integer";
+        return false;
+    }
+    out = j.get<int>();
+    return true;
+}
+
+bool FieldCodec<float>::Read(float& out, const Json& j, LoadContext&, std::string& error) {
+    if (!j.is_number()) {
+        error = "expected a number";
+        return false;
+    }
+    out = j.get<float>();
+    return true;
+}
+
+bool FieldCodec<std::string>::Read(std::string& out, const Json& j, LoadContext&, std::string& error) {
+    if (!j.is_string()) {
+        error = "expected a string";
+        return false;
+    }
+    out = j.get<std::string>();
+    return true;
+}
+
+bool FieldCodec<Vec2>::Read(Vec2& out, const Json& j, LoadContext&, std::string& error) {
+    float v[2];
+    if (!ReadFloats(j, v, 2, error)) return false;
+    out = {v[0], v[1]};
+    return true;
+}
+
+bool FieldCodec<Vec3>::Read(Vec3& out, const Json& j, LoadContext&, std::string& error) {
+    float v[3];
+    if (!ReadFloats(j, v, 3, error)) return false;
+    out = {v[0], v[1], v[2]};
+    return true;
+}
+
+bool FieldCodec<Color>::Read(Color& out, const Json& j, LoadContext&, std::string& error) {
+    if (j.is_string()) {
+        if (ParseHexColor(j.get<std::string>(), out)) return true;
+        error = "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"";
+        return false;
+    }
+    float v[4];
+    if (!ReadFloats(j, v, 4, error)) return false;
+    out = {v[0], v[1], v[2], v[3]};
+    return true;
+}
+
+Json FieldCodec<Color>::Write(Color v) {
+    auto channel = [](float c) { return static_cast<int>(std::lround(std::fmin(std::fmax(c, 0.0f), 1.0f) * 255.0f)); };
+    char text[10];
+    std::snprintf(text, sizeof text, "#%02X%02X%02X%02X", channel(v.r), channel(v.g), channel(v.b), channel(v.a));
+    return std::string(text);
+}
+
+bool FieldCodec<Sprite>::Read(Sprite& out, const Json& j, LoadContext&, std::string& error) {
+    out = Sprite{};
+    if (j.is_null()) return true;
+    if (j.is_object()) {
+        if (!j.contains("path")) {
+            error = "expected \"path\" in a sprite";
+            return false;
+        }
+        if (!ReadAssetPath(out.path, j["path"], error)) return false;
+        if (j.contains("border")) {
+            float b[4];
+            if (!ReadFloats(j["border"], b, 4, error)) return false;
+            out.borderLeft = b[0];
+            out.borderBottom = b[1];
+            out.borderRight = b[2];
+            out.borderTop = b[3];
+        }
+        return true;
+    }
+    return ReadAssetPath(out.path, j, error);
+}
+
+bool FieldCodec<AudioClipRef>::Read(AudioClipRef& out, const Json& j, LoadContext&, std::string& error) {
+    out = AudioClipRef{};
+    if (j.is_null()) return true;
+    return ReadAssetPath(out.path, j, error);
+}
+
+}  // namespace Engine

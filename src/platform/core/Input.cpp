@@ -1,0 +1,31 @@
+#include "platform/core/Input.h"
+
+namespace Engine {
+
+void Input::BeginFrame() {
+    _pressed = false;
+    _released = false;
+    _back = false;
+}
+
+void Input::PointerDown(Vec2 position) {
+    _position = position;
+    _pressed = true;
+    _held = true;
+}
+
+void Input::PointerMove(Vec2 position) { _position = position; }
+
+void Input::PointerUp(Vec2 position) {
+    _position = position;
+    _released = true;
+    _held = false;
+}
+
+void Input::Reset() {
+    BeginFrame();
+    _held = false;
+    _position = {};
+}
+
+}  // namespace Engine
