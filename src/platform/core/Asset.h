@@ -9,14 +9,14 @@
 
 namespace Engine {
 
-struct Sprite {
+struct SpriteRef {
     std::string path;   // e.g. "art/tile_straight.svg"; empty: no sprite
     // Nine-slice borders as fractions of the picture (left, bottom, right, top); 0: none.
     float borderLeft = 0.0f, borderBottom = 0.0f, borderRight = 0.0f, borderTop = 0.0f;
 
     bool Empty() const { return path.empty(); }
     bool IsSliced() const { return borderLeft > 0 || borderBottom > 0 || borderRight > 0 || borderTop > 0; }
-    friend bool operator==(const Sprite&, const Sprite&) = default;
+    friend bool operator==(const SpriteRef&, const SpriteRef&) = default;
 };
 
 struct AudioClipRef {

@@ -125,8 +125,8 @@ Json FieldCodec<Color>::Write(Color v) {
     return std::string(text);
 }
 
-bool FieldCodec<Sprite>::Read(Sprite& out, const Json& j, LoadContext&, std::string& error) {
-    out = Sprite{};
+bool FieldCodec<SpriteRef>::Read(SpriteRef& out, const Json& j, LoadContext&, std::string& error) {
+    out = SpriteRef{};
     if (j.is_null()) return true;
     if (j.is_object()) {
         if (!j.contains("path")) {

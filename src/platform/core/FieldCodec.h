@@ -61,10 +61,10 @@ struct FieldCodec<Color> {
     static Json Write(Color v);
 };
 template <>
-struct FieldCodec<Sprite> {
+struct FieldCodec<SpriteRef> {
     // "art/x.svg" or {"path": "art/x.svg", "border": [left, bottom, right, top]}; the file must exist.
-    static bool Read(Sprite& out, const Json& j, LoadContext&, std::string& error);
-    static Json Write(const Sprite& v) { return v.path; }
+    static bool Read(SpriteRef& out, const Json& j, LoadContext&, std::string& error);
+    static Json Write(const SpriteRef& v) { return v.path; }
 };
 template <>
 struct FieldCodec<AudioClipRef> {

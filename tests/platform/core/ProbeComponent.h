@@ -23,7 +23,7 @@ public:
     int counter = 0;
     float speed = 0.0f;
     Engine::Ref<Engine::GameObject> target;
-    Engine::Sprite sprite;
+    Engine::SpriteRef sprite;
 
     void Awake() override { Record("Awake"); }
     void OnEnable() override { Record("OnEnable"); }

@@ -1,0 +1,39 @@
+// The options of the `pathwell` program and their parsing. Bug reports and tests rely on these
+// flags, so `--help` documents every one.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace App {
+
+struct Options {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    bool timing = false;
+    std::string dataDir;            // empty: the platform's user data folder
+    int width = 0;                  // 0: the runner's default (headless 1080x1920)
+    int height = 0;
+    float dt = 1.0f / 60.0f;
+    std::optional<uint64_t> seed;
+    std::string scene;              // empty: the start-up scene
+    std::string lang;               // empty: the system's language
+    std::optional<int64_t> frames;  // stop after this many frames
+    std::string script;
+    std::string screenshot;
+    std::string dump;
+    std::string autoplay;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // empty when the command line was understood
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& arguments);
+std::string HelpText();
+
+}  // namespace App

@@ -1,0 +1,73 @@
+#include "app/GameHost.h"
+
+#include "platform/app/Application.h"
+#include "platform/app/PlayerPrefs.h"
+#include "platform/audio/MixerAudioBackend.h"
+#include "platform/base/Random.h"
+#include "platform/core/Input.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Time.h"
+#include "platform/prefs/SqlitePreferences.h"
+#include "platform/render/HeadlessRenderer.h"
+#include "platform/render/SdlWindowRenderer.h"
+
+namespace App {
+
+GameHost::GameHost(const HostSettings& settings) {
+    Engine::Time::Reset();
+    Engine::Input::Reset();
+    Engine::Resources::SetContentRoot(settings.contentDir);
+    Engine::Application::SetDataFolder(settings.dataDir);
+    Engine::Application::SetSystemLanguage(settings.systemLanguage);
+    if (settings.seed) Engine::Random::Global().Seed(*settings.seed);
+    RegisterComponentTypes();
+
+    _preferences = std::make_unique<Engine::SqlitePreferences>(settings.dataDir);
+    Engine::PlayerPrefs::Use(_preferences.get());
+    _audio = std::make_unique<Engine::MixerAudioBackend>();
+
+    if (settings.headless) {
+        _renderer = Engine::HeadlessRenderer::Create({settings.width, settings.height});
+    } else {
+        _renderer = Engine::SdlWindowRenderer::Create();
+    }
+    if (!_renderer) return;
+    const Engine::PixelSize size = _renderer->OutputSize();
+    Engine::Application::SetScreenSize(size.width, size.height);
+    _textures = std::make_unique<Engine::TextureCache>(*_renderer);
+    _world = std::make_unique<Engine::World>();
+    _scenes = std::make_unique<Engine::SceneManager>(*_world);
+    _drawer = std::make_unique<Engine::FrameDrawer>(*_world, *_renderer, *_textures);
+}
+
+GameHost::~GameHost() {
+    if (_world) _world->BroadcastApplicationQuit();
+    _drawer.reset();
+    _scenes.reset();
+    _world.reset();
+    _textures.reset();
+    _renderer.reset();
+    _audio.reset();
+    Engine::PlayerPrefs::Use(nullptr);
+}
+
+bool GameHost::Start(const std::string& scene) { return _scenes->LoadNow(scene); }
+
+void GameHost::Frame(float seconds, bool draw) {
+    Engine::Time::BeginFrame(seconds);
+    _audio->Advance(Engine::Time::UnscaledDeltaTime());
+    _world->Step(draw);
+    if (draw) _renderer->EndFrame();
+}
+
+void GameHost::Resize(int width, int height) {
+    if (width == Engine::Application::ScreenWidth() && height == Engine::Application::ScreenHeight()) return;
+    Engine::Application::SetScreenSize(width, height);
+    _textures->Clear();  // the art is rasterised anew at the new size
+}
+
+bool GameHost::SaveScreenshot(const std::filesystem::path& file) { return _renderer->SavePng(file); }
+
+bool GameHost::WriteDump(const std::filesystem::path& file) { return WriteStateDump(file, _screenState); }
+
+}  // namespace App

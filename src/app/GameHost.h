@@ -1,0 +1,73 @@
+// Everything one run of the game needs, set up in order and torn down in reverse: the world and
+// scene manager, the preferences store, the renderer (a window or headless), textures, the frame
+// drawer, the audio backend, and the registration of every component type. Runners drive it one
+// frame at a time.
+#pragma once
+
+#include "app/StateDump.h"
+#include "platform/audio/AudioBackend.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/World.h"
+#include "platform/draw/FrameDrawer.h"
+#include "platform/prefs/Preferences.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/TextureCache.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace App {
+
+struct HostSettings {
+    bool headless = false;
+    int width = 1080;  // headless screen size in pixels
+    int height = 1920;
+    std::filesystem::path dataDir;
+    std::filesystem::path contentDir;
+    std::string systemLanguage = "en";
+    std::optional<uint64_t> seed;
+};
+
+class GameHost {
+public:
+    // The scene the game starts in.
+    static constexpr const char* STARTUP_SCENE = "Startup";
+
+    explicit GameHost(const HostSettings& settings);
+    ~GameHost();
+    GameHost(const GameHost&) = delete;
+    GameHost& operator=(const GameHost&) = delete;
+
+    // False when the renderer could not be made (logged).
+    bool Ok() const { return _renderer != nullptr; }
+    // Loads the first scene; false when it could not be built (logged).
+    bool Start(const std::string& scene);
+    // Runs one frame of `seconds`; draws it (and presents it in a window) when `draw`.
+    void Frame(float seconds, bool draw);
+    // The window or output changed size: the screen size and the art follow.
+    void Resize(int width, int height);
+
+    bool SaveScreenshot(const std::filesystem::path& file);
+    bool WriteDump(const std::filesystem::path& file);
+    void SetScreenStateProvider(ScreenStateProvider provider) { _screenState = std::move(provider); }
+
+    Engine::World& GetWorld() { return *_world; }
+    Engine::Renderer& GetRenderer() { return *_renderer; }
+
+private:
+    std::unique_ptr<Engine::Preferences> _preferences;
+    std::unique_ptr<Engine::AudioBackend> _audio;
+    std::unique_ptr<Engine::Renderer> _renderer;
+    std::unique_ptr<Engine::TextureCache> _textures;
+    std::unique_ptr<Engine::World> _world;
+    std::unique_ptr<Engine::SceneManager> _scenes;
+    std::unique_ptr<Engine::FrameDrawer> _drawer;
+    ScreenStateProvider _screenState;
+};
+
+// Registers every component type of the engine and the game with the registry.
+void RegisterComponentTypes();
+
+}  // namespace App

@@ -1,0 +1,43 @@
+#include "app/HostSetup.h"
+
+#include "platform/app/SdlPlatform.h"
+
+#include <cstdlib>
+
+namespace App {
+namespace {
+
+std::filesystem::path DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "pathwell";
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return std::filesystem::path(home) / ".local" / "share" / "pathwell";
+    }
+    return "pathwell-data";
+}
+
+std::filesystem::path ContentDir() {
+    if (const char* content = std::getenv("PATHWELL_CONTENT"); content && *content) return content;
+    return PATHWELL_CONTENT_DIR;
+}
+
+}  // namespace
+
+HostSettings MakeHostSettings(const Options& options, bool headless) {
+    HostSettings settings;
+    settings.headless = headless;
+    if (options.width > 0) {
+        settings.width = options.width;
+        settings.height = options.height;
+    }
+    settings.dataDir = options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir);
+    settings.contentDir = ContentDir();
+    settings.systemLanguage = options.lang.empty() ? Engine::SdlPlatform::PreferredLanguage() : options.lang;
+    settings.seed = options.seed;
+    return settings;
+}
+
+std::string FirstScene(const Options& options) {
+    return options.scene.empty() ? GameHost::STARTUP_SCENE : options.scene;
+}
+
+}  // namespace App

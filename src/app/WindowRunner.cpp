@@ -1,0 +1,66 @@
+#include "app/GameHost.h"
+#include "app/HostSetup.h"
+#include "app/Runners.h"
+#include "platform/app/Application.h"
+#include "platform/app/SdlPlatform.h"
+#include "platform/core/Input.h"
+#include "platform/core/Time.h"
+#include "platform/render/SdlWindowRenderer.h"
+
+#include <algorithm>
+
+namespace App {
+namespace {
+
+// After this long without input the window ticks slowly, waiting for events, so a game that
+// sits still costs next to no CPU; any event brings the full frame rate back at once.
+constexpr double IDLE_AFTER_SECONDS = 3.0;
+constexpr double IDLE_TICK_SECONDS = 0.1;
+
+float PixelScale(const Engine::SdlWindowRenderer& window) {
+    const Engine::PixelSize points = window.WindowSizeInPoints();
+    const Engine::PixelSize pixels = window.WindowSizeInPixels();
+    return points.width > 0 ? static_cast<float>(pixels.width) / static_cast<float>(points.width) : 1.0f;
+}
+
+}  // namespace
+
+int RunWindowed(const Options& options) {
+    Engine::SdlPlatform platform(false);
+    if (!platform.Ok()) return 1;
+    GameHost host(MakeHostSettings(options, false));
+    if (!host.Ok()) return 1;
+    Engine::Application::SetUrlOpener(Engine::SdlPlatform::OpenUrl);
+    if (!host.Start(FirstScene(options))) return 1;
+    auto& window = static_cast<Engine::SdlWindowRenderer&>(host.GetRenderer());
+
+    double last = Engine::SdlPlatform::Now();
+    double lastInput = last;
+    int64_t frames = 0;
+    while (!Engine::Application::QuitRequested()) {
+        Engine::Input::BeginFrame();
+        const Engine::PlatformEvents events = platform.Poll(PixelScale(window));
+        if (events.quit) break;
+        if (events.paused) host.GetWorld().BroadcastApplicationPause(true);
+        if (events.resumed) host.GetWorld().BroadcastApplicationPause(false);
+        if (events.resized) {
+            const Engine::PixelSize size = window.WindowSizeInPixels();
+            host.Resize(size.width, size.height);
+        }
+        const double now = Engine::SdlPlatform::Now();
+        if (events.input || events.resized) lastInput = now;
+        host.Frame(static_cast<float>(now - last), true);
+        last = now;
+        if (options.frames && ++frames >= *options.frames) break;
+
+        if (now - lastInput > IDLE_AFTER_SECONDS) {
+            platform.WaitForEvent(IDLE_TICK_SECONDS);
+        } else {
+            const double frameTime = 1.0 / std::max(1, Engine::Time::TargetFrameRate());
+            Engine::SdlPlatform::Sleep(frameTime - (Engine::SdlPlatform::Now() - now));
+        }
+    }
+    return 0;
+}
+
+}  // namespace App

@@ -1,0 +1,104 @@
+#include "platform/app/SdlPlatform.h"
+
+#include "platform/base/Log.h"
+#include "platform/core/Input.h"
+
+#include <SDL.h>
+
+#include <string>
+
+namespace Engine {
+namespace {
+
+Vec2 ScaledPoint(float x, float y, float pixelScale) { return {x * pixelScale, y * pixelScale}; }
+
+bool IsBackKey(SDL_Keycode key) { return key == SDLK_ESCAPE || key == SDLK_AC_BACK; }
+
+}  // namespace
+
+SdlPlatform::SdlPlatform(bool headless) {
+    if (headless) {
+        SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    _ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0;
+    if (!_ok) Log::Write(std::string("SDL could not start: ") + SDL_GetError());
+}
+
+SdlPlatform::~SdlPlatform() {
+    if (_ok) SDL_Quit();
+}
+
+PlatformEvents SdlPlatform::Poll(float pixelScale) {
+    PlatformEvents events;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT:
+            case SDL_APP_TERMINATING: events.quit = true; break;
+            case SDL_APP_WILLENTERBACKGROUND: events.paused = true; break;
+            case SDL_APP_DIDENTERFOREGROUND: events.resumed = true; break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (event.button.button == SDL_BUTTON_LEFT) {
+                    Input::PointerDown(ScaledPoint(event.button.x, event.button.y, pixelScale));
+                    events.input = true;
+                }
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button == SDL_BUTTON_LEFT) {
+                    Input::PointerUp(ScaledPoint(event.button.x, event.button.y, pixelScale));
+                    events.input = true;
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                Input::PointerMove(ScaledPoint(event.motion.x, event.motion.y, pixelScale));
+                events.input = true;
+                break;
+            case SDL_KEYDOWN:
+                if (IsBackKey(event.key.keysym.sym) && event.key.repeat == 0) {
+                    Input::BackKey();
+                    events.input = true;
+                }
+                break;
+            case SDL_WINDOWEVENT:
+                switch (event.window.event) {
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    case SDL_WINDOWEVENT_EXPOSED: events.resized = true; break;
+                    case SDL_WINDOWEVENT_MINIMIZED: events.paused = true; break;
+                    case SDL_WINDOWEVENT_RESTORED: events.resumed = true; break;
+                    default: break;
+                }
+                break;
+            default: break;
+        }
+    }
+    return events;
+}
+
+void SdlPlatform::WaitForEvent(double seconds) {
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000.0));
+}
+
+double SdlPlatform::Now() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void SdlPlatform::Sleep(double seconds) {
+    if (seconds > 0.0) SDL_Delay(static_cast<Uint32>(seconds * 1000.0));
+}
+
+std::string SdlPlatform::PreferredLanguage() {
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    std::string language = "en";
+    if (locales && locales[0].language) language = locales[0].language;
+    SDL_free(locales);
+    return language;
+}
+
+void SdlPlatform::OpenUrl(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0) Log::Write("Could not open URL: " + url);
+}
+
+}  // namespace Engine

@@ -1,0 +1,49 @@
+// The operating-system side of the game's main loop on SDL: starting SDL, turning SDL events
+// into pointer, back-key, window, pause/resume and quit notifications, the clock, sleeping and
+// the system's preferred language. The only file of the runner that includes SDL.
+#pragma once
+
+#include "platform/base/Math.h"
+
+#include <string>
+
+namespace Engine {
+
+// What happened since the last poll, for the runner to act on.
+struct PlatformEvents {
+    bool quit = false;
+    bool resized = false;
+    bool paused = false;   // the app went to the background (or the window was minimised)
+    bool resumed = false;
+    bool input = false;    // any pointer or key event
+};
+
+class SdlPlatform {
+public:
+    // Starts SDL's video, audio and event subsystems (dummy drivers when `headless`).
+    explicit SdlPlatform(bool headless);
+    ~SdlPlatform();
+    SdlPlatform(const SdlPlatform&) = delete;
+    SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+    bool Ok() const { return _ok; }
+
+    // Feeds every pending SDL event into Input and reports the rest. `pixelScale` turns window
+    // coordinates of the pointer into drawable pixels (high-DPI windows).
+    PlatformEvents Poll(float pixelScale);
+    // Sleeps until an event arrives or `seconds` pass (a window that has nothing to do).
+    void WaitForEvent(double seconds);
+
+    // Seconds since an arbitrary start, from the high-resolution counter.
+    static double Now();
+    static void Sleep(double seconds);
+    // The system's first preferred language code ("en", "de"...), or "en".
+    static std::string PreferredLanguage();
+    // Opens a link through the platform (never through a shell).
+    static void OpenUrl(const std::string& url);
+
+private:
+    bool _ok = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,34 @@
+#include "platform/draw/Camera.h"
+
+#include "platform/app/Application.h"
+#include "platform/core/World.h"
+
+namespace Engine {
+
+Camera* Camera::Main() {
+    World& world = World::Current();
+    for (GameObject* object : world.FindGameObjectsWithTag("MainCamera")) {
+        if (Camera* camera = object->GetComponent<Camera>(); camera && camera->Enabled()) return camera;
+    }
+    return world.FindObjectOfType<Camera>();
+}
+
+OrthoCamera Camera::Projection() const {
+    const Vec3 position = GetTransform().Position();
+    return {{position.x, position.y}, orthographicSize, {Application::ScreenWidth(), Application::ScreenHeight()}};
+}
+
+Vec3 Camera::ScreenToWorldPoint(Vec2 screen) const {
+    const Vec2 world = Projection().ScreenToWorld(screen);
+    return {world.x, world.y, GetTransform().Position().z};
+}
+
+Vec2 Camera::WorldToScreenPoint(Vec3 world) const { return Projection().WorldToScreen({world.x, world.y}); }
+
+void Camera::Register(ComponentRegistry& registry) {
+    registry.Register<Camera>([](auto& t) {
+        t.Field("orthographicSize", &Camera::orthographicSize).Field("backgroundColor", &Camera::backgroundColor);
+    });
+}
+
+}  // namespace Engine

@@ -1,0 +1,82 @@
+#include "platform/draw/FrameDrawer.h"
+
+#include "platform/core/Resources.h"
+#include "platform/core/World.h"
+#include "platform/draw/Camera.h"
+#include "platform/draw/SpriteRenderer.h"
+#include "platform/render/SpriteMesh.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+
+FrameDrawer::FrameDrawer(World& world, Renderer& renderer, TextureCache& textures)
+    : _world(world), _renderer(renderer), _textures(textures) {
+    _systemId = _world.AddSystem(FramePhase::Draw, [this] { Draw(); });
+}
+
+FrameDrawer::~FrameDrawer() { _world.RemoveSystem(_systemId); }
+
+TextureInfo FrameDrawer::Texture(const std::string& path, PixelSize shownPixels) {
+    const auto file = Resources::FilePath(path);
+    return file ? _textures.Load(*file, shownPixels) : _textures.Missing();
+}
+
+void FrameDrawer::Draw() {
+    const Camera* camera = Camera::Main();
+    _renderer.BeginFrame(camera ? camera->backgroundColor : Color{0, 0, 0, 1});
+    if (camera) DrawSprites();
+    for (const Overlay& overlay : _overlays) overlay(_renderer, _textures);
+}
+
+void FrameDrawer::DrawSprites() {
+    const OrthoCamera projection = Camera::Main()->Projection();
+    const Affine2 screenFromWorld = projection.ScreenFromWorld();
+    const float pixelsPerUnit = projection.PixelsPerUnit();
+
+    _visible.clear();
+    _world.ForEachObject(
+        [&](GameObject& object) {
+            for (SpriteRenderer* sprite : object.GetComponents<SpriteRenderer>()) {
+                if (sprite->Enabled() && !sprite->sprite.Empty() && sprite->color.a > 0.0f) _visible.push_back(sprite);
+            }
+        },
+        false);
+    // Stable: objects of equal order and depth keep hierarchy order.
+    std::stable_sort(_visible.begin(), _visible.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return a->GetTransform().Position().z > b->GetTransform().Position().z;
+    });
+
+    TextureId batchTexture;
+    for (const SpriteRenderer* renderer : _visible) {
+        const Transform& transform = renderer->GetTransform();
+        const Vec3 position = transform.Position();
+        const Vec3 scale = transform.LossyScale();
+        const PixelSize shown{static_cast<int>(std::ceil(std::fabs(renderer->size.x * scale.x) * pixelsPerUnit)),
+                              static_cast<int>(std::ceil(std::fabs(renderer->size.y * scale.y) * pixelsPerUnit))};
+        if (shown.width == 0 || shown.height == 0) continue;
+        const TextureInfo texture = Texture(renderer->sprite.path, shown);
+        if (!(texture.id == batchTexture)) {
+            Flush(batchTexture);
+            batchTexture = texture.id;
+        }
+        Sprite quad;
+        quad.size = renderer->size;
+        quad.position = {position.x, position.y};
+        quad.rotationDegrees = transform.AngleZ();
+        quad.scale = {scale.x, scale.y};
+        quad.colour = renderer->color;
+        SpriteMesh::AppendSimple(_batch, screenFromWorld, quad);
+    }
+    Flush(batchTexture);
+}
+
+void FrameDrawer::Flush(TextureId texture) {
+    if (_batch.IsEmpty()) return;
+    _renderer.DrawMesh(texture, _batch);
+    _batch.Clear();
+}
+
+}  // namespace Engine
