@@ -1,0 +1,62 @@
+// The preferences store the game uses: one SQLite file, `preferences.db`, in the user data
+// folder. WAL journal with synchronous=FULL, so every Set is on disk when it returns and the
+// file survives kill -9 and power loss. A file that cannot be opened or is damaged is moved
+// aside (kept for inspection, never deleted) and a fresh store is used.
+#pragma once
+
+#include "platform/prefs/Preferences.h"
+#include "platform/prefs/SqliteStatement.h"
+
+#include <filesystem>
+
+namespace Engine {
+
+class SqlitePreferences final : public Preferences {
+public:
+    static constexpr const char* FILE_NAME = "preferences.db";
+    // Version of the table layout, kept in the file's user_version.
+    static constexpr int FORMAT_VERSION = 1;
+
+    // Opens or creates `folder`/preferences.db (creating the folder too). A damaged file is
+    // moved to preferences.db.damaged-<n>; when no file can be used at all, the entries live
+    // in memory for this run. Every such step writes one log line naming the files.
+    explicit SqlitePreferences(const std::filesystem::path& folder);
+    ~SqlitePreferences() override;
+
+    // The database file, whether or not it could be used.
+    const std::filesystem::path& FilePath() const { return _file; }
+    // False when the store fell back to memory: nothing written in this run will be kept.
+    bool IsPersistent() const { return _persistent; }
+
+    bool HasKey(std::string_view key) const override;
+    void DeleteKey(std::string_view key) override;
+    void DeleteAll() override;
+    // Checkpoints the WAL into the main file and truncates the WAL.
+    void Flush() override;
+    std::vector<PreferenceEntry> Entries() const override;
+
+private:
+    std::optional<PreferenceValue> Read(std::string_view key) const override;
+    void Write(std::string_view key, PreferenceValue value) override;
+
+    // Opens the file, moving a damaged one aside once; false when no file could be used.
+    bool OpenFileStore();
+    void OpenMemoryStore();
+    void PrepareStatements();
+    // The typed value of the row `statement` stands on, reading the type from `column` and the
+    // value from the next one; nothing (with a log line) when the row is damaged.
+    std::optional<PreferenceValue> RowValue(const SqliteStatement& statement, int column, std::string_view key) const;
+    void LogFailure(std::string_view action, std::string_view key, const SqliteStatement& statement) const;
+
+    std::filesystem::path _file;
+    bool _persistent = false;
+    SqliteConnection _db{nullptr, nullptr};  // before the statements: closed after they are finalized
+    mutable SqliteStatement _select;
+    mutable SqliteStatement _exists;
+    mutable SqliteStatement _all;
+    SqliteStatement _upsert;
+    SqliteStatement _delete;
+    SqliteStatement _deleteAll;
+};
+
+}  // namespace Engine

@@ -1,0 +1,25 @@
+// Reading and writing pictures on disk as RGBA8 images: PNG for screenshots, tools and tests,
+// and SVG art rasterised at a chosen pixel size. Failures write one log line naming the file.
+#pragma once
+
+#include "platform/render/Image.h"
+
+#include <filesystem>
+#include <optional>
+
+namespace Engine {
+
+class ImageFile {
+public:
+    // Writes `image` as a PNG file; false (with a log line) when the image is empty or the file
+    // can not be written.
+    static bool SavePng(const Image& image, const std::filesystem::path& file);
+    // Reads a raster picture (PNG, also the other formats SDL_image decodes) as RGBA8; nothing
+    // (with a log line) when the file is missing or damaged.
+    static std::optional<Image> Load(const std::filesystem::path& file);
+    // Rasterises an SVG file to fit inside `maxWidth` x `maxHeight` pixels, keeping its aspect
+    // ratio (so one side may come out smaller); nothing (with a log line) on failure.
+    static std::optional<Image> LoadSvg(const std::filesystem::path& file, int maxWidth, int maxHeight);
+};
+
+}  // namespace Engine

@@ -1,0 +1,80 @@
+// Window creation with an accelerated renderer and the software fallback. The video subsystem
+// is started and stopped by reference count, so the caller's own SDL_Init is left intact.
+#include "platform/render/SdlWindowRenderer.h"
+
+#include "platform/base/Log.h"
+
+#include <SDL.h>
+
+#include <string>
+
+namespace Engine {
+namespace {
+
+Uint32 WindowFlags(const WindowSettings& settings) {
+    Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    return flags;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlWindowRenderer> SdlWindowRenderer::Create(const WindowSettings& settings) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::Write(std::string("Could not start SDL video: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          settings.width, settings.height, WindowFlags(settings));
+    if (!window) {
+        Log::Write(std::string("Could not open the window: ") + SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    const Uint32 vsync = settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    bool software = false;
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsync);
+    if (!renderer) {
+        Log::Write(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | vsync);
+        software = true;
+    }
+    if (!renderer) {
+        Log::Write(std::string("Could not create a renderer for the window: ") + SDL_GetError());
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    return std::unique_ptr<SdlWindowRenderer>(new SdlWindowRenderer(renderer, window, software));
+}
+
+SdlWindowRenderer::SdlWindowRenderer(SDL_Renderer* renderer, SDL_Window* window, bool software)
+    : SdlRenderer(renderer), _window(window), _software(software) {}
+
+SdlWindowRenderer::~SdlWindowRenderer() {
+    DestroyRenderer();
+    SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void* SdlWindowRenderer::NativeWindow() const { return _window; }
+
+void SdlWindowRenderer::EndFrame() { SDL_RenderPresent(NativeRenderer()); }
+
+PixelSize SdlWindowRenderer::WindowSizeInPixels() const {
+    PixelSize size;
+    SDL_GetWindowSizeInPixels(_window, &size.width, &size.height);
+    return size;
+}
+
+PixelSize SdlWindowRenderer::WindowSizeInPoints() const {
+    PixelSize size;
+    SDL_GetWindowSize(_window, &size.width, &size.height);
+    return size;
+}
+
+bool SdlWindowRenderer::SetVSync(bool enabled) {
+    return SDL_RenderSetVSync(NativeRenderer(), enabled ? 1 : 0) == 0;
+}
+
+}  // namespace Engine

@@ -1,0 +1,51 @@
+// The game's window and its renderer: a resizable, high-DPI aware portrait window titled
+// "Pathwell", drawn by an accelerated SDL renderer, or by SDL's software renderer when no
+// accelerated one is available. Event handling stays with the caller, who gets the window through
+// an opaque pointer.
+#pragma once
+
+#include "platform/render/SdlRenderer.h"
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+namespace Engine {
+
+struct WindowSettings {
+    std::string title = "Pathwell";
+    int width = 540;     // window coordinates (points); a high-DPI screen gives more pixels
+    int height = 960;
+    bool resizable = true;
+    bool vsync = false;  // wait for the display's refresh when presenting
+};
+
+class SdlWindowRenderer final : public SdlRenderer {
+public:
+    // Opens the window (starting SDL's video subsystem if needed) and its renderer; nullptr with a
+    // log line when no window or renderer can be made.
+    static std::unique_ptr<SdlWindowRenderer> Create(const WindowSettings& settings = {});
+    ~SdlWindowRenderer() override;
+
+    // Presents the frame in the window.
+    void EndFrame() override;
+
+    // The SDL_Window* for the caller's event handling; lives as long as this renderer.
+    void* NativeWindow() const;
+    // The window's drawable size in pixels (larger than its size in points on high-DPI screens).
+    PixelSize WindowSizeInPixels() const;
+    // The window's size in window coordinates, the unit of SDL's mouse and touch positions.
+    PixelSize WindowSizeInPoints() const;
+    // Turns waiting for the display refresh on or off; false when the driver refuses.
+    bool SetVSync(bool enabled);
+    // True when the software fallback draws this window.
+    bool IsSoftware() const { return _software; }
+
+private:
+    SdlWindowRenderer(SDL_Renderer* renderer, SDL_Window* window, bool software);
+    SDL_Window* _window;
+    bool _software;
+};
+
+}  // namespace Engine

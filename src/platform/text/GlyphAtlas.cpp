@@ -1,0 +1,121 @@
+// Shelf packing of glyph bitmaps into RGBA8 pages. A glyph takes the first shelf of the
+// newest page it fits on (shelves are only opened, never reorganised); glyphs without
+// pixels take no space at all.
+#include "platform/text/GlyphAtlas.h"
+
+#include "platform/text/Font.h"
+
+#include <algorithm>
+#include <bit>
+#include <cassert>
+
+namespace Engine {
+namespace {
+
+// The texels at the top-left corner that no glyph ever covers.
+constexpr int RESERVED_TEXELS = 1;
+
+uint64_t GlyphKey(const Font& font, int pixelSize, char32_t codePoint) {
+    return (static_cast<uint64_t>(font.Id()) << 32) | (static_cast<uint64_t>(pixelSize) << 21) | codePoint;
+}
+
+}  // namespace
+
+GlyphAtlas::GlyphAtlas(int pageSize, int padding) : _pageSize(pageSize), _padding(padding) {
+    assert(pageSize >= 16 && padding >= 0);
+    AddPage(_pageSize);
+}
+
+Vec2 GlyphAtlas::TransparentUv() const {
+    const AtlasPage& first = _pages.front()->pixels;
+    return {0.5f / static_cast<float>(first.width), 0.5f / static_cast<float>(first.height)};
+}
+
+const AtlasGlyph& GlyphAtlas::Glyph(Font& font, int pixelSize, char32_t codePoint) {
+    assert(font.IsLoaded());
+    assert(pixelSize >= 1 && pixelSize <= MAX_PIXEL_SIZE);
+    const uint64_t key = GlyphKey(font, pixelSize, codePoint);
+    const auto found = _glyphs.find(key);
+    if (found != _glyphs.end()) return found->second;
+    return Add(key, font, pixelSize, codePoint);
+}
+
+const AtlasGlyph& GlyphAtlas::Add(uint64_t key, Font& font, int pixelSize, char32_t codePoint) {
+    RasterisedGlyph bitmap;
+    font.Rasterise(codePoint, pixelSize, bitmap);
+    AtlasGlyph glyph;
+    glyph.left = bitmap.left;
+    glyph.top = bitmap.top;
+    glyph.advance = bitmap.advance;
+    glyph.uvMin = glyph.uvMax = TransparentUv();
+    if (bitmap.width > 0 && bitmap.height > 0) {
+        const Slot slot = Allocate(bitmap.width + 2 * _padding, bitmap.height + 2 * _padding);
+        const Slot inner{slot.page, slot.x + _padding, slot.y + _padding};
+        CopyCoverage(inner, bitmap.width, bitmap.height, bitmap.coverage);
+        const AtlasPage& page = _pages[slot.page]->pixels;
+        const float pageWidth = static_cast<float>(page.width);
+        const float pageHeight = static_cast<float>(page.height);
+        glyph.page = slot.page;
+        glyph.width = static_cast<float>(bitmap.width);
+        glyph.height = static_cast<float>(bitmap.height);
+        glyph.uvMin = {inner.x / pageWidth, inner.y / pageHeight};
+        glyph.uvMax = {(inner.x + bitmap.width) / pageWidth, (inner.y + bitmap.height) / pageHeight};
+    }
+    return _glyphs.emplace(key, glyph).first->second;
+}
+
+GlyphAtlas::Slot GlyphAtlas::Allocate(int width, int height) {
+    Slot slot;
+    if (TryPlace(LastPage(), width, height, slot)) return slot;
+    const int needed = std::max(width, height) + RESERVED_TEXELS;
+    AddPage(needed <= _pageSize ? _pageSize : static_cast<int>(std::bit_ceil(static_cast<unsigned>(needed))));
+    const bool placed = TryPlace(LastPage(), width, height, slot);
+    assert(placed);
+    (void)placed;
+    return slot;
+}
+
+bool GlyphAtlas::TryPlace(uint32_t pageIndex, int width, int height, Slot& slot) {
+    PackedPage& page = *_pages[pageIndex];
+    for (Shelf& shelf : page.shelves) {
+        if (height <= shelf.height && shelf.cursorX + width <= page.pixels.width) {
+            slot = {pageIndex, shelf.cursorX, shelf.y};
+            shelf.cursorX += width;
+            return true;
+        }
+    }
+    // A new shelf below the last one; the first shelf starts right of the reserved texel.
+    const bool first = page.shelves.empty();
+    const int shelfY = first ? 0 : page.shelves.back().y + page.shelves.back().height;
+    const int startX = first ? RESERVED_TEXELS : 0;
+    if (shelfY + height > page.pixels.height || startX + width > page.pixels.width) return false;
+    page.shelves.push_back({shelfY, height, startX + width});
+    slot = {pageIndex, startX, shelfY};
+    return true;
+}
+
+void GlyphAtlas::AddPage(int size) {
+    auto page = std::make_unique<PackedPage>();
+    page->pixels.width = size;
+    page->pixels.height = size;
+    // White and fully transparent: one row is built, then copied down the page.
+    const size_t rowBytes = static_cast<size_t>(size) * 4;
+    std::vector<uint8_t>& rgba = page->pixels.rgba;
+    rgba.resize(rowBytes * size);
+    for (size_t i = 0; i < rowBytes; i += 4) rgba[i] = rgba[i + 1] = rgba[i + 2] = 255, rgba[i + 3] = 0;
+    for (int row = 1; row < size; ++row) std::copy_n(rgba.begin(), rowBytes, rgba.begin() + row * rowBytes);
+    page->pixels.version = _version;
+    _pages.push_back(std::move(page));
+}
+
+void GlyphAtlas::CopyCoverage(const Slot& slot, int width, int height, const std::vector<uint8_t>& coverage) {
+    AtlasPage& page = _pages[slot.page]->pixels;
+    for (int row = 0; row < height; ++row) {
+        uint8_t* target = page.rgba.data() + (static_cast<size_t>(slot.y + row) * page.width + slot.x) * 4;
+        const uint8_t* source = coverage.data() + static_cast<size_t>(row) * width;
+        for (int column = 0; column < width; ++column) target[column * 4 + 3] = source[column];
+    }
+    page.version = ++_version;
+}
+
+}  // namespace Engine

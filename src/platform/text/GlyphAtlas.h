@@ -1,0 +1,94 @@
+// Texture pages of rasterised glyphs, shared by every font and size of a FontLibrary.
+// Glyphs are rendered on first use and packed in rows (shelves) with transparent padding;
+// a full page is followed by a new one, and a glyph too big for a page gets a larger page.
+// Pages are RGBA8, white with the glyph coverage in alpha; texel (0, 0) of every page stays
+// transparent so collapsed and placeholder quads can point their UVs at it.
+#pragma once
+
+#include "platform/base/Math.h"
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace Engine {
+
+class Font;
+
+// One glyph at one size: where its pixels are and how to place them. Pixel values are in
+// the glyph's own pixel size, y up from the pen on the baseline.
+struct AtlasGlyph {
+    uint32_t page = 0;
+    Vec2 uvMin;  // top-left corner of the bitmap in 0..1 texture space (v grows downwards)
+    Vec2 uvMax;  // bottom-right corner; equal to uvMin for glyphs without pixels (spaces)
+    float left = 0.0f;
+    float top = 0.0f;
+    float width = 0.0f;
+    float height = 0.0f;
+    float advance = 0.0f;
+};
+
+struct AtlasPage {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgba;  // width * height * 4 bytes, rows top to bottom
+    uint64_t version = 0;       // the atlas version of this page's last pixel change
+};
+
+class GlyphAtlas {
+public:
+    // Pages of `pageSize` x `pageSize` texels; `padding` transparent texels around each glyph.
+    explicit GlyphAtlas(int pageSize = 1024, int padding = 1);
+
+    // The glyph for `codePoint` of a loaded `font` at `pixelSize` (1..MAX_PIXEL_SIZE),
+    // rendered now if it is new. The reference stays valid as long as the atlas.
+    const AtlasGlyph& Glyph(Font& font, int pixelSize, char32_t codePoint);
+
+    // Number of pages, at least 1.
+    size_t PageCount() const { return _pages.size(); }
+    // Page `index` (< PageCount()); the reference stays valid as long as the atlas.
+    const AtlasPage& Page(size_t index) const { return _pages[index]->pixels; }
+    // Increases whenever pixels of any page change; a renderer re-uploads pages whose
+    // `version` is newer than the one it holds. Starts at 0 with one empty page.
+    uint64_t Version() const { return _version; }
+    // UV of the always transparent texel (0, 0) of page 0.
+    Vec2 TransparentUv() const;
+    // Number of glyphs rendered so far (each font, size and character once).
+    size_t GlyphCount() const { return _glyphs.size(); }
+
+    // Largest size glyphs are rendered at; larger text scales these bitmaps up. Keeps any
+    // glyph well inside one default page.
+    static constexpr int MAX_PIXEL_SIZE = 512;
+
+private:
+    struct Shelf {
+        int y = 0;
+        int height = 0;
+        int cursorX = 0;
+    };
+    struct PackedPage {
+        AtlasPage pixels;
+        std::vector<Shelf> shelves;
+    };
+    struct Slot {
+        uint32_t page = 0;
+        int x = 0;
+        int y = 0;
+    };
+
+    const AtlasGlyph& Add(uint64_t key, Font& font, int pixelSize, char32_t codePoint);
+    Slot Allocate(int width, int height);
+    bool TryPlace(uint32_t pageIndex, int width, int height, Slot& slot);
+    uint32_t LastPage() const { return static_cast<uint32_t>(_pages.size() - 1); }
+    void AddPage(int size);
+    void CopyCoverage(const Slot& slot, int width, int height, const std::vector<uint8_t>& coverage);
+
+    int _pageSize;
+    int _padding;
+    uint64_t _version = 0;
+    std::vector<std::unique_ptr<PackedPage>> _pages;
+    std::unordered_map<uint64_t, AtlasGlyph> _glyphs;  // by font id, pixel size and code point
+};
+
+}  // namespace Engine

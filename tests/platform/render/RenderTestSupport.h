@@ -1,0 +1,42 @@
+// Helpers for the render tests: a temporary folder removed afterwards, a headless renderer that
+// must exist, quads in screen pixels, and pixel comparisons with a small tolerance.
+#pragma once
+
+#include "platform/render/HeadlessRenderer.h"
+#include "platform/render/Image.h"
+#include "platform/render/Mesh.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace RenderTest {
+
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return _path; }
+    // Writes `text` to `name` inside the folder and returns the file's path.
+    std::filesystem::path Write(const std::string& name, const std::string& text) const;
+
+private:
+    std::filesystem::path _path;
+};
+
+// A headless renderer of `width` x `height` pixels; fails the test when none can be made.
+std::unique_ptr<Engine::HeadlessRenderer> MakeHeadless(int width, int height);
+
+// An axis-aligned quad in screen pixels with uv 0..1 over it, in one colour.
+Engine::Mesh ScreenQuad(float left, float top, float right, float bottom, Engine::Color colour = {});
+
+// Checks every channel of the pixel at (x, y) within `tolerance`.
+::testing::AssertionResult PixelNear(const Engine::Image& image, int x, int y, Engine::Rgba8 expected,
+                                     int tolerance = 2);
+
+}  // namespace RenderTest
