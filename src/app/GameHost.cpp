@@ -2,6 +2,7 @@
 
 #include "platform/app/Application.h"
 #include "platform/app/PlayerPrefs.h"
+#include "platform/audio/Audio.h"
 #include "platform/audio/MixerAudioBackend.h"
 #include "platform/base/Random.h"
 #include "platform/core/Input.h"
@@ -10,6 +11,7 @@
 #include "platform/prefs/SqlitePreferences.h"
 #include "platform/render/HeadlessRenderer.h"
 #include "platform/render/SdlWindowRenderer.h"
+#include "puzzle/LevelSceneBuilder.h"
 
 namespace App {
 
@@ -25,6 +27,7 @@ GameHost::GameHost(const HostSettings& settings) {
     _preferences = std::make_unique<Engine::SqlitePreferences>(settings.dataDir);
     Engine::PlayerPrefs::Use(_preferences.get());
     _audio = std::make_unique<Engine::MixerAudioBackend>();
+    Engine::Audio::Use(_audio.get());
 
     if (settings.headless) {
         _renderer = Engine::HeadlessRenderer::Create({settings.width, settings.height});
@@ -38,15 +41,19 @@ GameHost::GameHost(const HostSettings& settings) {
     _world = std::make_unique<Engine::World>();
     _scenes = std::make_unique<Engine::SceneManager>(*_world);
     _drawer = std::make_unique<Engine::FrameDrawer>(*_world, *_renderer, *_textures);
+    _physics = std::make_unique<Engine::PhysicsScene>(*_world);
+    AddLevelSceneBuilder(*_scenes);
 }
 
 GameHost::~GameHost() {
     if (_world) _world->BroadcastApplicationQuit();
+    _physics.reset();
     _drawer.reset();
     _scenes.reset();
     _world.reset();
     _textures.reset();
     _renderer.reset();
+    Engine::Audio::Use(nullptr);
     _audio.reset();
     Engine::PlayerPrefs::Use(nullptr);
 }

@@ -9,6 +9,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
 #include "platform/draw/FrameDrawer.h"
+#include "platform/physics2d/PhysicsScene.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextureCache.h"
@@ -64,6 +65,7 @@ private:
     std::unique_ptr<Engine::World> _world;
     std::unique_ptr<Engine::SceneManager> _scenes;
     std::unique_ptr<Engine::FrameDrawer> _drawer;
+    std::unique_ptr<Engine::PhysicsScene> _physics;
     ScreenStateProvider _screenState;
 };
 

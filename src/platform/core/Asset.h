@@ -1,5 +1,5 @@
-// References to content files that components show or play: sprites (SVG or PNG pictures,
-// with optional nine-slice borders) and audio clips. They name a file under the content root;
+// References to content files that components show, play or build: sprites (SVG or PNG
+// pictures, with optional nine-slice borders), object templates and audio clips. They name a file under the content root;
 // loading the file is the renderer's or the audio system's business.
 #pragma once
 
@@ -17,6 +17,13 @@ struct SpriteRef {
     bool Empty() const { return path.empty(); }
     bool IsSliced() const { return borderLeft > 0 || borderBottom > 0 || borderRight > 0 || borderTop > 0; }
     friend bool operator==(const SpriteRef&, const SpriteRef&) = default;
+};
+
+// An object template stored as a resource (content/resources/<name>.json).
+struct PrefabRef {
+    std::string name;  // e.g. "Ball"; empty: none
+    bool Empty() const { return name.empty(); }
+    friend bool operator==(const PrefabRef&, const PrefabRef&) = default;
 };
 
 struct AudioClipRef {

@@ -42,8 +42,10 @@ class ComponentTypeBuilder {
 public:
     explicit ComponentTypeBuilder(ComponentType& type) : _type(type) {}
 
-    template <typename V>
-    ComponentTypeBuilder& Field(std::string name, V T::*member) {
+    // `member` may belong to T or to one of its bases (fields a base class declares).
+    template <typename V, typename Owner>
+    ComponentTypeBuilder& Field(std::string name, V Owner::*member) {
+        static_assert(std::is_base_of_v<Owner, T>);
         _type.fields.push_back({std::move(name),
                                 [member](Component& c, const Json& j, LoadContext& context, std::string& error) {
                                     return FieldCodec<V>::Read(static_cast<T&>(c).*member, j, context, error);

@@ -1,5 +1,7 @@
 #include "platform/core/FieldCodec.h"
 
+#include "platform/core/Resources.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -145,6 +147,21 @@ bool FieldCodec<SpriteRef>::Read(SpriteRef& out, const Json& j, LoadContext&, st
         return true;
     }
     return ReadAssetPath(out.path, j, error);
+}
+
+bool FieldCodec<PrefabRef>::Read(PrefabRef& out, const Json& j, LoadContext&, std::string& error) {
+    out = PrefabRef{};
+    if (j.is_null()) return true;
+    if (!j.is_string()) {
+        error = "expected a prefab name";
+        return false;
+    }
+    out.name = j.get<std::string>();
+    if (!Resources::Exists(out.name)) {
+        error = "missing prefab \"" + out.name + "\"";
+        return false;
+    }
+    return true;
 }
 
 bool FieldCodec<AudioClipRef>::Read(AudioClipRef& out, const Json& j, LoadContext&, std::string& error) {

@@ -67,6 +67,12 @@ struct FieldCodec<SpriteRef> {
     static Json Write(const SpriteRef& v) { return v.path; }
 };
 template <>
+struct FieldCodec<PrefabRef> {
+    // The resource name of a prefab; the resource must exist.
+    static bool Read(PrefabRef& out, const Json& j, LoadContext&, std::string& error);
+    static Json Write(const PrefabRef& v) { return v.name; }
+};
+template <>
 struct FieldCodec<AudioClipRef> {
     static bool Read(AudioClipRef& out, const Json& j, LoadContext&, std::string& error);
     static Json Write(const AudioClipRef& v) { return v.path; }

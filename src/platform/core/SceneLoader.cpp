@@ -159,9 +159,10 @@ void Builder::ApplyComponents(GameObject& object, const Json& list, const std::s
         const std::string itemPath = path + "/" + std::to_string(i);
         const Json& values = list[i];
         Expect(values.is_object(), itemPath, "expected an object");
-        const std::string typeName = Read<std::string>(Member(values, "type", itemPath), itemPath + "/type", _context);
+        const std::string typeName =
+            Read<std::string>(Member(values, "component", itemPath), itemPath + "/component", _context);
         const ComponentType* type = ComponentRegistry::Instance().Find(typeName);
-        Expect(type != nullptr, itemPath + "/type", "unknown component type \"" + typeName + "\"");
+        Expect(type != nullptr, itemPath + "/component", "unknown component type \"" + typeName + "\"");
         Component* component = mayExist ? object.GetComponentByTypeName(typeName) : nullptr;
         if (!component) component = object.AddComponent(type->create());
         ApplyFields(*component, *type, values, itemPath);
@@ -170,7 +171,7 @@ void Builder::ApplyComponents(GameObject& object, const Json& list, const std::s
 
 void Builder::ApplyFields(Component& component, const ComponentType& type, const Json& values, const std::string& path) {
     for (const auto& [key, value] : values.items()) {
-        if (key == "type") continue;
+        if (key == "component") continue;
         const std::string fieldPath = path + "/" + key;
         if (key == "enabled") {
             component.SetEnabled(Read<bool>(value, fieldPath, _context));

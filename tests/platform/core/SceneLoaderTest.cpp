@@ -28,7 +28,7 @@ protected:
         std::filesystem::create_directories(root / "scenes");
         Write("art/dot.svg", "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 4 4'/>");
         Write("resources/Ball.json", R"({"format": 1, "object": {"name": "Ball", "components": [
-              {"type": "Probe", "label": "ball", "target": "Ball/Shine"}],
+              {"component": "Probe", "label": "ball", "target": "Ball/Shine"}],
               "children": [{"name": "Shine"}]}})");
         Engine::Resources::SetContentRoot(root);
     }
@@ -47,10 +47,10 @@ protected:
 TEST_F(SceneFiles, BuildsFieldsReferencesAndPrefabInstancesWithOverrides) {
     const Json scene = Json::parse(R"({"format": 1, "objects": [
         {"name": "A", "tag": "Tile", "transform": {"position": [1, 2, 3], "rotation": 90, "scale": [2, 2, 1]},
-         "components": [{"type": "Probe", "label": "a", "counter": 7, "speed": 1.5, "target": "B/C",
+         "components": [{"component": "Probe", "label": "a", "counter": 7, "speed": 1.5, "target": "B/C",
                          "sprite": "art/dot.svg"}]},
         {"name": "B", "children": [{"name": "C", "active": false}]},
-        {"prefab": "Ball", "name": "Ball1", "components": [{"type": "Probe", "counter": 3}]}
+        {"prefab": "Ball", "name": "Ball1", "components": [{"component": "Probe", "counter": 3}]}
     ]})");
     ASSERT_TRUE(Engine::SceneLoader::LoadScene(world, scene, "scenes/test.json"));
     Engine::GameObject* a = world.Find("A");
@@ -79,18 +79,18 @@ TEST_F(SceneFiles, BadFilesFailWithOneLineAndLeaveNothingBehind) {
     };
     const Case cases[] = {
         {"wrong format", R"({"format": 9, "objects": []})", "scenes/bad.json: /format: unsupported format 9"},
-        {"unknown component", R"({"format": 1, "objects": [{"name": "x", "components": [{"type": "Nope"}]}]})",
-         "scenes/bad.json: /objects/0/components/0/type: unknown component type \"Nope\""},
+        {"unknown component", R"({"format": 1, "objects": [{"name": "x", "components": [{"component": "Nope"}]}]})",
+         "scenes/bad.json: /objects/0/components/0/component: unknown component type \"Nope\""},
         {"field of the wrong type",
-         R"({"format": 1, "objects": [{"name": "x"}, {"name": "y", "components": [{"type": "Probe", "counter": "7"}]}]})",
+         R"({"format": 1, "objects": [{"name": "x"}, {"name": "y", "components": [{"component": "Probe", "counter": "7"}]}]})",
          "scenes/bad.json: /objects/1/components/0/counter: expected an integer"},
-        {"unknown field", R"({"format": 1, "objects": [{"name": "x", "components": [{"type": "Probe", "cuonter": 1}]}]})",
+        {"unknown field", R"({"format": 1, "objects": [{"name": "x", "components": [{"component": "Probe", "cuonter": 1}]}]})",
          "scenes/bad.json: /objects/0/components/0/cuonter: unknown field of Probe"},
         {"missing object reference",
-         R"({"format": 1, "objects": [{"name": "x", "components": [{"type": "Probe", "target": "nowhere"}]}]})",
+         R"({"format": 1, "objects": [{"name": "x", "components": [{"component": "Probe", "target": "nowhere"}]}]})",
          "scenes/bad.json: /objects/0/components/0/target: no object at \"nowhere\""},
         {"missing asset",
-         R"({"format": 1, "objects": [{"name": "x", "components": [{"type": "Probe", "sprite": "art/none.svg"}]}]})",
+         R"({"format": 1, "objects": [{"name": "x", "components": [{"component": "Probe", "sprite": "art/none.svg"}]}]})",
          "scenes/bad.json: /objects/0/components/0/sprite: missing asset \"art/none.svg\""},
         {"missing prefab", R"({"format": 1, "objects": [{"prefab": "Ghost"}]})",
          "scenes/bad.json: /objects/0/prefab: missing prefab \"Ghost\""},

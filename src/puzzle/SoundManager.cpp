@@ -1,0 +1,34 @@
+#include "puzzle/SoundManager.h"
+
+#include "audio/SoundManager.h"
+#include "platform/core/World.h"
+
+void SoundManager::PlayClip(Engine::AudioClipRef SoundManager::*clip) {
+    if (Instance) UITemplate::SoundManager::Play(Instance->*clip, 1.0f, false);
+}
+
+void SoundManager::Awake() {
+    if (Instance && Instance != this) {
+        GetWorld().Destroy(Owner());
+        return;
+    }
+    Instance = this;
+    GetWorld().DontDestroyOnLoad(Owner());
+}
+
+void SoundManager::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void SoundManager::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<SoundManager>([](auto& t) {
+        t.Field("MoveTileSound", &SoundManager::MoveTileSound)
+            .Field("Star1Sound", &SoundManager::Star1Sound)
+            .Field("Star2Sound", &SoundManager::Star2Sound)
+            .Field("Star3Sound", &SoundManager::Star3Sound)
+            .Field("PathCompletedSound", &SoundManager::PathCompletedSound)
+            .Field("HintSound", &SoundManager::HintSound)
+            .Field("ScoreSound", &SoundManager::ScoreSound)
+            .Field("GoalSound", &SoundManager::GoalSound);
+    });
+}

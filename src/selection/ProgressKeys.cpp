@@ -1,0 +1,17 @@
+#include "selection/ProgressKeys.h"
+
+namespace ProgressKeys {
+
+std::string PackKey(std::string_view mode, int pack) { return std::string(mode) + "_level_pack_" + std::to_string(pack); }
+
+std::string PackCompletedKey(std::string_view mode, int pack) { return PackKey(mode, pack) + "completed"; }
+
+std::string PackStarsKey(std::string_view mode, int pack) { return PackKey(mode, pack) + "stars"; }
+
+std::string LevelKey(std::string_view mode, int pack, int level) {
+    return std::string(mode) + std::to_string(pack) + "_level-" + std::to_string(level);
+}
+
+std::string LevelStarsKey(std::string_view mode, int pack, int level) { return LevelKey(mode, pack, level) + "stars"; }
+
+}  // namespace ProgressKeys

@@ -1,0 +1,147 @@
+// The SDL2_mixer backend on SDL's dummy audio driver: voices start, pause, resume and stop, end by
+// themselves, and a voice id whose channel went to a newer voice no longer controls that channel.
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/MixerAudioBackend.h"
+
+#include "support/LogGuard.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Engine::MixerAudioBackend;
+using Engine::VoiceState;
+
+// A quiet sine of `seconds` at `rate`, mono.
+std::shared_ptr<Engine::AudioClip> Tone(const char* name, double seconds, int rate = 44100) {
+    std::vector<int16_t> samples(static_cast<size_t>(seconds * rate));
+    for (size_t i = 0; i < samples.size(); ++i) {
+        samples[i] = static_cast<int16_t>(3000.0 * std::sin(2.0 * 3.14159265 * 440.0 * i / rate));
+    }
+    return std::make_shared<Engine::AudioClip>(name, rate, 1, std::move(samples));
+}
+
+// Waits (up to a generous limit, so a slow machine cannot fail it) until `voice` has ended.
+bool EndsWithin(const MixerAudioBackend& audio, Engine::VoiceId voice, std::chrono::seconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (audio.State(voice) != VoiceState::Ended) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+class MixerBackend : public ::testing::Test {
+protected:
+    // Headless runs use the dummy driver; ctest sets it, this covers running the binary by hand.
+    static void SetUpTestSuite() { setenv("SDL_AUDIODRIVER", "dummy", 0); }
+};
+
+TEST_F(MixerBackend, PlaysAGeneratedClipPausesResumesAndStops) {
+    const char* content = std::getenv("PATHWELL_CONTENT");
+    ASSERT_NE(content, nullptr) << "PATHWELL_CONTENT must name the build's content folder";
+    const auto clip = Engine::AudioClip::Load(std::filesystem::path(content) / "audio" / "wheel.wav");
+    ASSERT_NE(clip, nullptr);
+    MixerAudioBackend audio;
+    ASSERT_TRUE(audio.IsOpen());
+
+    const Engine::VoiceId voice = audio.Play(*clip, 0.8f, true);
+    EXPECT_EQ(audio.State(voice), VoiceState::Playing);
+    audio.Pause(voice);
+    EXPECT_EQ(audio.State(voice), VoiceState::Paused);
+    audio.SetVolume(voice, 0.0f);
+    audio.Resume(voice);
+    EXPECT_EQ(audio.State(voice), VoiceState::Playing);
+    audio.Stop(voice);
+    EXPECT_EQ(audio.State(voice), VoiceState::Ended);
+}
+
+TEST_F(MixerBackend, OneShotEndsByItself) {
+    MixerAudioBackend audio;
+    ASSERT_TRUE(audio.IsOpen());
+    const auto clips = {Tone("blip", 0.02), Tone("low_rate_blip", 0.02, 11025)};
+    for (const auto& clip : clips) {
+        const Engine::VoiceId voice = audio.Play(*clip, 1.0f, false);
+        EXPECT_TRUE(EndsWithin(audio, voice, std::chrono::seconds(5))) << clip->Name();
+    }
+}
+
+TEST_F(MixerBackend, StaleVoiceDoesNotControlTheNextVoiceOnItsChannel) {
+    MixerAudioBackend audio;
+    ASSERT_TRUE(audio.IsOpen());
+    const auto clip = Tone("hum", 0.5);
+    const Engine::VoiceId old = audio.Play(*clip, 1.0f, true);
+    audio.Stop(old);
+    const Engine::VoiceId current = audio.Play(*clip, 1.0f, true);
+
+    audio.Pause(old);
+    audio.Stop(old);
+    EXPECT_EQ(audio.State(old), VoiceState::Ended);
+    EXPECT_EQ(audio.State(current), VoiceState::Playing);
+}
+
+TEST_F(MixerBackend, PlayWithEveryChannelBusyLogsAndReportsEnded) {
+    MixerAudioBackend audio;
+    ASSERT_TRUE(audio.IsOpen());
+    const auto clip = Tone("hum", 0.5);
+    std::vector<Engine::VoiceId> voices;
+    for (int i = 0; i < MixerAudioBackend::CHANNEL_COUNT; ++i) voices.push_back(audio.Play(*clip, 0.1f, true));
+
+    TestSupport::LogGuard log;
+    log.Expect("No free audio channel for clip hum");
+    const Engine::VoiceId extra = audio.Play(*clip, 0.1f, true);
+    EXPECT_EQ(audio.State(extra), VoiceState::Ended);
+    for (Engine::VoiceId voice : voices) EXPECT_EQ(audio.State(voice), VoiceState::Playing) << "voice " << voice;
+
+    audio.StopAll();
+    for (Engine::VoiceId voice : voices) EXPECT_EQ(audio.State(voice), VoiceState::Ended) << "voice " << voice;
+}
+
+TEST_F(MixerBackend, ReleasingAClipEndsItsVoices) {
+    MixerAudioBackend audio;
+    ASSERT_TRUE(audio.IsOpen());
+    auto clip = Tone("hum", 0.5);
+    const Engine::VoiceId voice = audio.Play(*clip, 1.0f, true);
+    clip.reset();
+    EXPECT_EQ(audio.State(voice), VoiceState::Ended);
+}
+
+TEST_F(MixerBackend, UnavailableDeviceLogsAndStaysSilent) {
+    const std::string driver = std::getenv("SDL_AUDIODRIVER");
+    setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+    {
+        TestSupport::LogGuard log;
+        log.Expect("Audio device could not be opened");
+        MixerAudioBackend audio;
+        EXPECT_FALSE(audio.IsOpen());
+        const auto clip = Tone("hum", 0.5);
+        const Engine::VoiceId voice = audio.Play(*clip, 1.0f, true);
+        EXPECT_NE(voice, Engine::NO_VOICE);
+        EXPECT_EQ(audio.State(voice), VoiceState::Ended);
+        audio.StopAll();
+    }
+    setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
+}
+
+TEST_F(MixerBackend, ReopenedDeviceStillPlaysAClipConvertedForTheFirst) {
+    const auto clip = Tone("hum", 0.5);
+    {
+        MixerAudioBackend first;
+        ASSERT_TRUE(first.IsOpen());
+        first.Play(*clip, 1.0f, true);
+    }
+    MixerAudioBackend second;
+    ASSERT_TRUE(second.IsOpen());
+    EXPECT_EQ(second.State(second.Play(*clip, 1.0f, true)), VoiceState::Playing);
+}
+
+}  // namespace
