@@ -103,8 +103,12 @@ std::optional<LevelDescription> ReadLevelDescription(const std::string& name) {
     const std::string file = "levels/" + name + ".json";
     const Json* document = Engine::Resources::LoadJson(file);
     if (!document) return std::nullopt;
+    return ParseLevelDescription(*document, file);
+}
+
+std::optional<LevelDescription> ParseLevelDescription(const Json& document, const std::string& file) {
     try {
-        return ReadDescription(*document);
+        return ReadDescription(document);
     } catch (const ReadError& error) {
         Engine::Log::Write(file + ": " + (error.path.empty() ? "/" : error.path) + ": " + error.message);
         return std::nullopt;

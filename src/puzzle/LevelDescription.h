@@ -5,6 +5,8 @@
 
 #include "platform/base/Math.h"
 
+#include <nlohmann/json.hpp>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,3 +53,5 @@ struct LevelDescription {
 // Reads content/levels/<name>.json; nothing (with one log line naming the file, the JSON path
 // and the problem) when it is missing, not valid, lacks a start tile or names an unknown piece.
 std::optional<LevelDescription> ReadLevelDescription(const std::string& name);
+// The same checks on a parsed document; `file` names it in the log line.
+std::optional<LevelDescription> ParseLevelDescription(const nlohmann::ordered_json& document, const std::string& file);

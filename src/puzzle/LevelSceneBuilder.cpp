@@ -142,7 +142,10 @@ bool IsLevelSceneName(const std::string& name) {
 
 bool BuildLevelScene(Engine::World& world, const std::string& name) {
     const std::optional<LevelDescription> level = ReadLevelDescription(name);
-    if (!level) return false;
+    return level && BuildLevelScene(world, *level);
+}
+
+bool BuildLevelScene(Engine::World& world, const LevelDescription& level) {
     Engine::World::BuildScope scope(world);
     if (!Engine::BuildSceneFile(world, TEMPLATE_SCENE)) {
         scope.Abandon();
@@ -155,17 +158,19 @@ bool BuildLevelScene(Engine::World& world, const std::string& name) {
         scope.Abandon();
         return false;
     }
-    ApplyLevel(world, *level, *tiles, *hint);
-    NameLevel(world, name);
-    const float side = level->TileSide();
-    for (size_t i = 0; i < level->tiles.size(); ++i) {
-        if (!AddTile(world, *tiles, level->tiles[i], static_cast<int>(i), side)) {
+    ApplyLevel(world, level, *tiles, *hint);
+    NameLevel(world, level.name);
+    const float side = level.TileSide();
+    for (size_t i = 0; i < level.tiles.size(); ++i) {
+        if (!AddTile(world, *tiles, level.tiles[i], static_cast<int>(i), side)) {
             scope.Abandon();
             return false;
         }
     }
-    for (size_t i = 0; i < level->hints.size(); ++i) AddHintPiece(world, *hint, level->hints[i], static_cast<int>(i), side);
+    for (size_t i = 0; i < level.hints.size(); ++i) AddHintPiece(world, *hint, level.hints[i], static_cast<int>(i), side);
     return true;
 }
 
-void AddLevelSceneBuilder(Engine::SceneManager& scenes) { scenes.AddBuilder(IsLevelSceneName, BuildLevelScene); }
+void AddLevelSceneBuilder(Engine::SceneManager& scenes) {
+    scenes.AddBuilder(IsLevelSceneName, [](Engine::World& world, const std::string& name) { return BuildLevelScene(world, name); });
+}

@@ -6,6 +6,8 @@
 
 #include <string>
 
+struct LevelDescription;
+
 namespace Engine {
 class SceneManager;
 class World;
@@ -13,7 +15,10 @@ class World;
 
 // True for names of the form mode + pack + "_level-" + level, e.g. "RP2_level-17".
 bool IsLevelSceneName(const std::string& name);
-// Builds the level scene `name`; false (logged) when the template or the level file is broken.
+// Builds the level scene `name` from content/levels/<name>.json; false (logged) when the template
+// or the level file is broken.
 bool BuildLevelScene(Engine::World& world, const std::string& name);
+// Builds a level scene from a level already read (tests build their fixture levels this way).
+bool BuildLevelScene(Engine::World& world, const LevelDescription& level);
 // Lets the scene manager build level scenes by name.
 void AddLevelSceneBuilder(Engine::SceneManager& scenes);

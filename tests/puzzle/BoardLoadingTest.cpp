@@ -1,0 +1,121 @@
+#include "PuzzleFixture.h"
+
+#include "platform/app/Application.h"
+#include "platform/draw/Camera.h"
+#include "platform/draw/SpriteRenderer.h"
+#include "platform/physics2d/Collider2D.h"
+#include "puzzle/Ball.h"
+#include "puzzle/GameManager.h"
+#include "puzzle/LevelDescription.h"
+#include "support/LogGuard.h"
+
+#include <cmath>
+
+namespace {
+
+using Engine::GameObject;
+using Engine::Vec3;
+
+class BoardLoading : public PuzzleFixture {};
+
+TEST_F(BoardLoading, FourByFourGridGetsBackgroundsAndHitRectanglesOnExactCentres) {
+    LoadFixture("needs_a_slide");
+    GameObject* backgrounds = game.World().Find("Backgrounds");
+    ASSERT_NE(backgrounds, nullptr);
+    EXPECT_EQ(backgrounds->SiblingIndex(), 0) << "backgrounds draw first";
+    EXPECT_EQ(backgrounds->Children().size(), 16u);
+    for (GameObject* background : backgrounds->Children()) {
+        EXPECT_EQ(background->GetComponent<Engine::SpriteRenderer>()->sortingOrder, -2);
+    }
+    const std::vector<GameObject*> rects = game.World().FindGameObjectsWithTag("BoardCollider");
+    ASSERT_EQ(rects.size(), 16u);
+    // Column by column, row by row: the first rectangle is 0.53 right of and below the origin.
+    const Vec3 origin = game.World().Find("Tiles")->GetTransform().Position();
+    for (int i = 0; i < 4; ++i) {
+        for (int j = 0; j < 4; ++j) {
+            const GameObject* rect = rects[static_cast<size_t>(i * 4 + j)];
+            const Vec3 p = rect->GetTransform().Position();
+            EXPECT_NEAR(p.x - origin.x, 0.53f + 1.06f * static_cast<float>(i), 1e-4f);
+            EXPECT_NEAR(p.y - origin.y, -0.53f - 1.06f * static_cast<float>(j), 1e-4f);
+            EXPECT_FLOAT_EQ(p.z, 1.0f);
+            const auto* box = rect->GetComponent<Engine::BoxCollider2D>();
+            EXPECT_TRUE(box->isTrigger);
+            EXPECT_NEAR(box->size.x, 0.96f, 1e-5f);
+        }
+    }
+}
+
+TEST_F(BoardLoading, SnapsAuthoredPositionsWithinTolerance) {
+    LoadFixture("snapping");
+    GameObject* tiles = game.World().Find("Tiles");
+    EXPECT_EQ(tiles->FindChild("Tile2")->GetTransform().LocalPosition(), (Vec3{0.53f, -0.53f, 0})) << "from (0.9, -0.2)";
+    const Vec3 second = tiles->FindChild("Tile3")->GetTransform().LocalPosition();
+    EXPECT_NEAR(second.x, 1.59f, 1e-5f) << "0.67 from the first column is too far: the second column takes it";
+    EXPECT_NEAR(second.y, -0.53f, 1e-5f);
+}
+
+TEST_F(BoardLoading, BallStandsOnTheStartTileAndTheCameraMovedOnce) {
+    ASSERT_TRUE(game.LoadLevelFixture("needs_a_slide"));
+    const Vec3 authoredCamera = Engine::Camera::Main()->GetTransform().Position();
+    game.Frames(1);
+    const Vec3 camera = Engine::Camera::Main()->GetTransform().Position();
+    EXPECT_NEAR(camera.x - authoredCamera.x, 0.12f, 1e-5f);
+    EXPECT_NEAR(camera.y - authoredCamera.y, -0.12f, 1e-5f);
+    EXPECT_EQ(Manager().ball->GetTransform().Position(), Manager().startTile->GetTransform().Position());
+    EXPECT_FALSE(TheBall().move);
+}
+
+TEST(CameraFit, CapturesTheBaseOnceAndWidensNarrowScreens) {
+    struct Case {
+        int width, height;
+        float expectedFactor;  // orthographic size / (authored size + 0.4)
+    };
+    const Case cases[] = {{1080, 1920, 1.0f}, {1080, 2160, 1.125f}, {1440, 1920, 1.0f}, {720, 1600, 1.25f}};
+    for (const Case& c : cases) {
+        TestSupport::GameHarness game(c.width, c.height);
+        ASSERT_TRUE(game.LoadLevelFixture("needs_a_slide"));
+        game.Frames(1);
+        EXPECT_NEAR(Engine::Camera::Main()->orthographicSize, (4.6f + 0.4f) * c.expectedFactor, 1e-4f)
+            << c.width << "x" << c.height;
+        // A second fit keeps the captured base.
+        GameManager::instance->OnBeforeScreenshot(1080, 1920);
+        EXPECT_NEAR(Engine::Camera::Main()->orthographicSize, 5.0f, 1e-4f);
+    }
+}
+
+TEST(LevelFiles, BadFilesAreRefusedAndThePreviousSceneComesBack) {
+    struct Case {
+        const char* name;
+        std::string json;
+        const char* message;
+    };
+    const std::string base = R"({"format":1,"name":"LP1_level-1","board":{"mapSize":[4,4],"tileSize":[106,106],
+      "gridSize":[4,4],"pixelsToUnits":100},"tilesOrigin":[0,0],"camera":{"position":[0,0,-10],"orthographicSize":4.6},
+      "cameraColor":"#000000","minimalMoves":1,"hints":[],"tiles":)";
+    const std::string start = R"({"cell":[0,0],"position":[0.53,-0.53],"piece":"start","rotation":0,"isStartTile":true,
+      "isGoalTile":false,"isFixed":true,"isSolid":false,"isRotatable":false,"star":false,"connectionPoints":[[0.5,0]]})";
+    const Case cases[] = {
+        {"no start tile", base + "[]}", "test.json: /tiles: no start tile"},
+        {"unknown piece", base + "[" + std::string(start).replace(start.find("start"), 5, "spiral") + "]}",
+         "test.json: /tiles/0/piece: unknown piece \"spiral\""},
+        {"wrong field type", base + "[" + std::string(start).replace(start.find("true"), 4, "\"yes\"") + "]}",
+         "test.json: /tiles/0/isStartTile: expected true or false"},
+        {"not an object", "[1, 2]", "test.json: /: expected an object"},
+    };
+    for (const Case& c : cases) {
+        TestSupport::LogGuard log;
+        log.Expect(c.message);
+        EXPECT_FALSE(ParseLevelDescription(nlohmann::ordered_json::parse(c.json), "test.json").has_value()) << c.name;
+    }
+
+    TestSupport::GameHarness game;
+    ASSERT_TRUE(game.Load("LevelTemplate"));
+    TestSupport::LogGuard log;
+    log.Expect("Missing content file \"levels/LP9_level-99.json\"");
+    log.Expect("Scene could not be loaded: LP9_level-99");
+    EXPECT_FALSE(game.Load("LP9_level-99"));
+    EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), "LevelTemplate");
+    EXPECT_TRUE(game.Prefs().Entries().empty()) << "no progress entry is touched";
+}
+
+}  // namespace

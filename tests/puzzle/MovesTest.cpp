@@ -1,0 +1,130 @@
+#include "PuzzleFixture.h"
+
+#include "platform/core/Time.h"
+#include "puzzle/Ball.h"
+#include "puzzle/GameManager.h"
+#include "puzzle/Tile.h"
+
+#include <algorithm>
+
+namespace {
+
+using Engine::GameObject;
+using Engine::Vec3;
+
+class Moves : public PuzzleFixture {
+protected:
+    int MoveSounds() const {
+        return static_cast<int>(std::count(played.begin(), played.end(), "audio/tile_move.wav"));
+    }
+};
+
+TEST_F(Moves, SlideStartsInTheFrameTheFingerEntersAFreeNeighbourAndSoundsOnArrival) {
+    LoadFixture("needs_a_slide");
+    GameObject* tile = TileAt(1, 1);
+    ASSERT_NE(tile, nullptr);
+    const Vec3 before = tile->GetTransform().Position();
+    game.Press(Cell(1, 1));
+    game.Frames(1);
+    game.Move(Cell(1, 0));
+    game.Frames(1);
+    EXPECT_EQ(Manager().boardState, GameManager::MOV_UP);
+    EXPECT_GT(tile->GetTransform().Position().y, before.y) << "moves in the same frame";
+    game.Release(Cell(1, 0));  // lifting the finger early does not stop the glide
+    EXPECT_TRUE(game.FramesUntil([&] { return MoveSounds() == 1; }, 20));
+    EXPECT_EQ(TileAt(1, 0), tile);
+    EXPECT_EQ(Manager().boardState, GameManager::NO_MOVE);
+}
+
+TEST_F(Moves, DiagonalCellDoesNothingThenTheCellAboveSlidesUp) {
+    LoadFixture("needs_a_slide");
+    GameObject* tile = TileAt(1, 1);
+    game.Press(Cell(1, 1));
+    game.Frames(1);
+    game.Move(Cell(2, 0));
+    game.Frames(3);
+    EXPECT_EQ(Manager().boardState, GameManager::NO_MOVE);
+    EXPECT_EQ(TileAt(1, 1), tile);
+    game.Move(Cell(1, 0));
+    game.Frames(10);
+    EXPECT_EQ(TileAt(1, 0), tile);
+}
+
+TEST_F(Moves, OccupiedNeighbourEmptyCellsAndPressesOffTheBoardDoNothing) {
+    LoadFixture("dangling_end");
+    GameObject* straight = TileAt(1, 0);
+    struct Case {
+        const char* name;
+        Engine::Vec2 press;
+        Engine::Vec2 move;
+    };
+    const Case cases[] = {
+        {"onto the start tile", Cell(1, 0), Cell(0, 0)},
+        {"press on an empty cell", Cell(2, 1), Cell(2, 0)},
+        {"press outside the board", {0.0f, 4.0f}, Cell(2, 0)},
+        {"press on the ball", Cell(0, 0), Cell(0, 1)},
+    };
+    for (const Case& c : cases) {
+        Swipe(c.press, c.move);
+        game.Frames(10);
+        EXPECT_EQ(TileAt(1, 0), straight) << c.name;
+        EXPECT_EQ(MoveSounds(), 0) << c.name;
+    }
+}
+
+TEST_F(Moves, SwipeOnAFixedTileCountsAsAMoveButNothingMoves) {
+    LoadFixture("fixed_tile");
+    GameObject* fixed = TileAt(1, 1);
+    Swipe(Cell(1, 1), Cell(1, 0));
+    game.Frames(2);
+    EXPECT_EQ(TileAt(1, 1), fixed);
+    EXPECT_EQ(MoveSounds(), 1);
+}
+
+TEST_F(Moves, TapTurnsARotatableTileClockwiseInATenthOfASecond) {
+    LoadFixture("needs_a_turn");
+    Tile* tile = TileAt(1, 0)->GetComponent<Tile>();
+    EXPECT_FLOAT_EQ(tile->GetTransform().AngleZ(), 90.0f);
+    Tap(Cell(1, 0));
+    EXPECT_TRUE(tile->rotating);
+    EXPECT_EQ(Manager().boardState, GameManager::ROTATE);
+    Tap(Cell(1, 0));  // a tap during the turn is ignored
+    const double started = Engine::Time::TimeSinceStart();
+    ASSERT_TRUE(game.FramesUntil([&] { return !tile->rotating; }, 30));
+    EXPECT_NEAR(Engine::Time::TimeSinceStart() - started, 0.1, 2.5 / 60.0);
+    EXPECT_FLOAT_EQ(tile->GetTransform().AngleZ(), 0.0f) << "ends exactly on the quarter";
+    game.Frames(1);
+    EXPECT_EQ(MoveSounds(), 1);
+}
+
+TEST_F(Moves, TapOnATileThatDoesNotTurnDoesNothing) {
+    LoadFixture("fixed_tile");
+    GameObject* tile = TileAt(1, 1);
+    Tap(Cell(1, 1));
+    game.Frames(10);
+    EXPECT_FLOAT_EQ(tile->GetTransform().AngleZ(), 0.0f);
+    EXPECT_EQ(Manager().boardState, GameManager::NO_MOVE);
+    EXPECT_EQ(MoveSounds(), 0);
+}
+
+TEST_F(Moves, NeighbouringCellsGiveIndicesOneApart) {
+    LoadFixture("needs_a_slide");
+    for (int column = 0; column < 3; ++column) {
+        game.Press(Cell(column, 3));
+        game.Frames(1);
+        game.Release(Cell(column, 3));
+        game.Frames(1);
+    }
+    // The block at (3, 3) is picked by a press: its index is where the cell rule puts it.
+    game.Press(Cell(3, 3));
+    game.Frames(1);
+    const int column = Manager().tileX;
+    const int row = Manager().tileY;
+    game.Release(Cell(3, 3));
+    game.Press(Cell(1, 1));
+    game.Frames(1);
+    EXPECT_EQ(column - Manager().tileX, 2);
+    EXPECT_EQ(Manager().tileY - row, 2) << "rows count upwards";
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+#include "PuzzleFixture.h"
+
+#include "platform/core/Time.h"
+#include "puzzle/Ball.h"
+#include "puzzle/ConnectionPoint.h"
+#include "puzzle/GameManager.h"
+#include "puzzle/LevelLoader.h"
+#include "puzzle/Tile.h"
+#include "selection/ProgressRecords.h"
+
+#include <algorithm>
+
+namespace {
+
+using Engine::GameObject;
+
+class PathAndWin : public PuzzleFixture {
+protected:
+    bool Won() { return Manager().goalAchieved; }
+};
+
+TEST_F(PathAndWin, StartTouchingTheGoalRollsOnePitchAndWins) {
+    LoadFixture("start_touches_goal");
+    game.Press(Cell(0, 2));  // any finished move runs the check: a swipe on a fixed tile will do
+    game.Frames(1);
+    game.Move(Cell(0, 1));
+    ASSERT_TRUE(game.FramesUntil([&] { return TheBall().move; }, 10));
+    // The ball rolled in the frame the path was found.
+    const double started = Engine::Time::TimeSinceStart() - TestSupport::GameHarness::FRAME_TIME;
+    ASSERT_EQ(TheBall().waypoints.size(), 1u);
+    EXPECT_EQ(TheBall().waypoints[0].Get(), TileAt(1, 0));
+    ASSERT_TRUE(game.FramesUntil([&] { return Won(); }, 60));
+    EXPECT_NEAR(Engine::Time::TimeSinceStart() - started, 1.06 / 6.0, 2.0 / 60.0);
+    EXPECT_EQ(game.Prefs().GetInt("LP1_level-2"), 1);
+    EXPECT_TRUE(std::count(played.begin(), played.end(), "audio/goal.wav") == 1);
+}
+
+TEST_F(PathAndWin, CompletedChainListsItsTilesAndCollectsTheStarOnTheWay) {
+    LoadFixture("needs_a_slide");
+    Swipe(Cell(1, 1), Cell(1, 0));
+    ASSERT_TRUE(game.FramesUntil([&] { return TheBall().move; }, 30));
+    ASSERT_EQ(TheBall().waypoints.size(), 2u);
+    EXPECT_EQ(TheBall().waypoints[0].Get(), TileAt(1, 0));
+    EXPECT_EQ(TheBall().waypoints[1].Get(), TileAt(2, 0));
+    ASSERT_TRUE(game.FramesUntil([&] { return Won(); }, 120));
+    EXPECT_EQ(Manager().stars, 1);
+    EXPECT_EQ(game.Prefs().GetInt("LP1_level-1stars"), 1);
+    EXPECT_EQ(game.Prefs().GetInt("LP_level_pack_1stars"), 1);
+}
+
+TEST_F(PathAndWin, DanglingEndBreaksTheChainAndPlayGoesOn) {
+    LoadFixture("dangling_end");
+    Swipe(Cell(1, 2), Cell(1, 1));
+    game.Frames(10);
+    EXPECT_FALSE(TheBall().move);
+    EXPECT_TRUE(TheBall().waypoints.empty());
+    EXPECT_FALSE(Manager().Checking());
+    Swipe(Cell(1, 1), Cell(1, 2));
+    game.Frames(10);
+    EXPECT_NE(TileAt(1, 2), nullptr) << "further moves are accepted";
+}
+
+TEST_F(PathAndWin, TwoOfThreeStarsOnTheRouteCountTwoAndOffPathTilesFall) {
+    LoadFixture("two_of_three_stars");
+    GameObject* offPath = TileAt(2, 3);
+    Swipe(Cell(2, 2), Cell(2, 1));
+    ASSERT_TRUE(game.FramesUntil([&] { return Won(); }, 120));
+    EXPECT_EQ(Manager().stars, 2);
+    GameObject* start = TileAt(0, 1);
+    const Engine::Vec3 offPathStart = offPath->GetTransform().Position();
+    game.Frames(180);
+    const Engine::Vec3 fallen = offPath->GetTransform().Position();
+    EXPECT_LT(fallen.y, offPathStart.y - 2.0f) << "off the path: falls";
+    EXPECT_LT(fallen.x, offPathStart.x) << "right of x = 0: thrown to the left";
+    EXPECT_EQ(TileAt(0, 1), start) << "the path stays";
+    EXPECT_NE(TileAt(3, 1), nullptr);
+    EXPECT_NE(TileAt(2, 1), nullptr);
+    EXPECT_EQ(Manager().stars, 2) << "stars touched after the goal do not count";
+}
+
+TEST_F(PathAndWin, LastLevelOfAPackLoadsTheEndGameSceneAfterTheDelay) {
+    ASSERT_TRUE(game.LoadLevelFixture("start_touches_goal"));
+    game.World().FindObjectOfType<LevelLoader>()->level = 40;
+    bool endGameBuilt = false;
+    game.Scenes().AddBuilder([](const std::string& name) { return name == "EndGameScene"; },
+                             [&](Engine::World& world, const std::string&) {
+                                 world.CreateObject("EndGame");
+                                 endGameBuilt = true;
+                                 return true;
+                             });
+    game.Frames(60);
+    Swipe(Cell(0, 2), Cell(0, 1));
+    ASSERT_TRUE(game.FramesUntil([&] { return GameManager::instance && Won(); }, 60));
+    const double won = Engine::Time::TimeSinceStart();
+    ASSERT_TRUE(game.FramesUntil([&] { return endGameBuilt; }, 120));
+    EXPECT_NEAR(Engine::Time::TimeSinceStart() - won, 1.2, 3.0 / 60.0);
+    EXPECT_EQ(game.Prefs().GetInt("LP_level_pack_1completed"), 1);
+    EXPECT_EQ(game.Prefs().GetInt("LP_level_pack_2"), 1);
+}
+
+TEST_F(PathAndWin, ACycleOfConnectionRecordsEndsTheWalkAsABrokenChain) {
+    LoadFixture("dangling_end");
+    GameObject* start = TileAt(0, 0);
+    GameObject* first = TileAt(1, 0);
+    GameObject* second = TileAt(1, 2);
+    auto link = [](GameObject* tile, const char* point, GameObject* to) {
+        tile->FindChild(point)->GetComponent<ConnectionPoint>()->connectedTile = to;
+    };
+    // Inconsistent records: start -> first -> second -> start -> ...
+    link(start, "connection_point_1", first);
+    link(first, "connection_point_1", start);
+    link(first, "connection_point_2", second);
+    link(second, "connection_point_1", first);
+    link(second, "connection_point_2", start);
+    for (GameObject* tile : {start, first, second}) {
+        tile->GetComponent<Tile>()->p1Connected = true;
+        tile->GetComponent<Tile>()->p2Connected = true;
+    }
+    Manager().CheckPathCompleted();
+    EXPECT_FALSE(TheBall().move);
+    EXPECT_TRUE(TheBall().waypoints.empty());
+    EXPECT_FALSE(Manager().Checking());
+}
+
+TEST(ProgressRecords, SolvedLevelsUpdateStarsUnlocksAndCompletion) {
+    struct Case {
+        const char* name;
+        const char* mode;
+        int pack, level, stars, maxLevels, maxPacks;
+        std::vector<std::pair<std::string, int>> before;
+        std::vector<std::pair<std::string, int>> expected;
+    };
+    const std::vector<Case> cases = {
+        {"first win with 2 stars", "LP", 1, 5, 2, 40, 4, {},
+         {{"LP1_level-5stars", 2}, {"LP_level_pack_1stars", 2}, {"LP1_level-6", 1}}},
+        {"better replay adds the difference", "LP", 1, 5, 3, 40, 4,
+         {{"LP1_level-5stars", 2}, {"LP_level_pack_1stars", 7}},
+         {{"LP1_level-5stars", 3}, {"LP_level_pack_1stars", 8}, {"LP1_level-6", 1}}},
+        {"worse replay changes no stars but unlocks again", "LP", 1, 5, 1, 40, 4,
+         {{"LP1_level-5stars", 2}, {"LP_level_pack_1stars", 7}},
+         {{"LP1_level-5stars", 2}, {"LP_level_pack_1stars", 7}, {"LP1_level-6", 1}}},
+        {"last level of pack 1", "LP", 1, 40, 3, 40, 4, {},
+         {{"LP_level_pack_1completed", 1}, {"LP_level_pack_2", 1}, {"LP1_level-41", 0}}},
+        {"last level of the last pack unlocks nothing", "LP", 4, 40, 3, 40, 4, {},
+         {{"LP_level_pack_4completed", 1}, {"LP_level_pack_5", 0}}},
+        {"rotation pack 1 unlocks rotation pack 2", "RP", 1, 20, 1, 20, 2, {},
+         {{"RP_level_pack_1completed", 1}, {"RP_level_pack_2", 1}, {"LP_level_pack_2", 0}}},
+    };
+    for (const Case& c : cases) {
+        Engine::MemoryPreferences store;
+        for (const auto& [key, value] : c.before) store.SetInt(key, value);
+        ProgressRecords::RecordSolvedLevel(store, c.mode, c.pack, c.level, c.stars, c.maxLevels, c.maxPacks);
+        for (const auto& [key, value] : c.expected) EXPECT_EQ(store.GetInt(key), value) << c.name << ": " << key;
+    }
+}
+
+}  // namespace

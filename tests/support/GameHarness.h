@@ -1,0 +1,62 @@
+// Runs the real game in-process for scene tests: a world with the scene manager, physics and
+// every component type, an in-memory preferences store and a recording audio backend, at a fixed
+// time step and screen size. Pointer input is given in world units through the main camera, as
+// a finger on the screen would.
+#pragma once
+
+#include "platform/audio/RecordingAudioBackend.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/World.h"
+#include "platform/physics2d/PhysicsScene.h"
+#include "platform/prefs/MemoryPreferences.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace TestSupport {
+
+class GameHarness {
+public:
+    static constexpr float FRAME_TIME = 1.0f / 60.0f;
+
+    explicit GameHarness(int screenWidth = 1080, int screenHeight = 1920);
+    ~GameHarness();
+    GameHarness(const GameHarness&) = delete;
+    GameHarness& operator=(const GameHarness&) = delete;
+
+    // Loads a scene by name (as the game would, between frames); false when it failed.
+    bool Load(const std::string& scene);
+    // Builds a level from a fixture file in tests/puzzle/levels/ (by file name without .json).
+    bool LoadLevelFixture(const std::string& fixture);
+    // Runs `count` frames at FRAME_TIME; input given before the first of them applies to it.
+    void Frames(int count = 1);
+    // Runs frames until `done` holds or `limit` frames passed; returns whether it held.
+    bool FramesUntil(const std::function<bool()>& done, int limit);
+
+    // The primary pointer at a world point (through the main camera).
+    void Press(Engine::Vec2 world);
+    void Move(Engine::Vec2 world);
+    void Release(Engine::Vec2 world);
+
+    Engine::World& World() { return *_world; }
+    Engine::SceneManager& Scenes() { return *_scenes; }
+    Engine::MemoryPreferences& Prefs() { return _prefs; }
+    Engine::RecordingAudioBackend& Audio() { return _audio; }
+    // Names of the clips played since the start (or the last ClearAudio), in order.
+    std::vector<std::string> PlayedClips() const;
+
+private:
+    Engine::Vec2 ScreenPoint(Engine::Vec2 world) const;
+
+    Engine::MemoryPreferences _prefs;
+    Engine::RecordingAudioBackend _audio;
+    std::unique_ptr<Engine::World> _world;
+    std::unique_ptr<Engine::SceneManager> _scenes;
+    std::unique_ptr<Engine::PhysicsScene> _physics;
+};
+
+// The folder of the fixture level files.
+std::filesystem::path FixtureLevelFolder();
+
+}  // namespace TestSupport
