@@ -47,6 +47,8 @@ public:
     bool Start(const std::string& scene);
     // Runs one frame of `seconds`; draws it (and presents it in a window) when `draw`.
     void Frame(float seconds, bool draw);
+    // True when the last frame's picture differed from the one before (and was shown).
+    bool FramePresented() const { return _drawer->Presented(); }
     // The window or output changed size: the screen size and the art follow.
     void Resize(int width, int height);
 

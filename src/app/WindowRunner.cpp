@@ -12,10 +12,11 @@
 namespace App {
 namespace {
 
-// After this long without input the window ticks slowly, waiting for events, so a game that
-// sits still costs next to no CPU; any event brings the full frame rate back at once.
-constexpr double IDLE_AFTER_SECONDS = 3.0;
-constexpr double IDLE_TICK_SECONDS = 0.1;
+// After this long without input and without a changed picture the window ticks slowly, waiting
+// for events, so a game that sits still costs next to no CPU; any event brings the full frame
+// rate back at once, and so does anything that moves on screen.
+constexpr double IDLE_AFTER_SECONDS = 1.0;
+constexpr double IDLE_TICK_SECONDS = 0.25;
 
 float PixelScale(const Engine::SdlWindowRenderer& window) {
     const Engine::PixelSize points = window.WindowSizeInPoints();
@@ -35,7 +36,7 @@ int RunWindowed(const Options& options) {
     auto& window = static_cast<Engine::SdlWindowRenderer&>(host.GetRenderer());
 
     double last = Engine::SdlPlatform::Now();
-    double lastInput = last;
+    double lastActivity = last;
     int64_t frames = 0;
     while (!Engine::Application::QuitRequested()) {
         Engine::Input::BeginFrame();
@@ -48,12 +49,12 @@ int RunWindowed(const Options& options) {
             host.Resize(size.width, size.height);
         }
         const double now = Engine::SdlPlatform::Now();
-        if (events.input || events.resized) lastInput = now;
         host.Frame(static_cast<float>(now - last), true);
+        if (events.input || events.resized || host.FramePresented()) lastActivity = now;
         last = now;
         if (options.frames && ++frames >= *options.frames) break;
 
-        if (now - lastInput > IDLE_AFTER_SECONDS) {
+        if (now - lastActivity > IDLE_AFTER_SECONDS) {
             platform.WaitForEvent(IDLE_TICK_SECONDS);
         } else {
             const double frameTime = 1.0 / std::max(1, Engine::Time::TargetFrameRate());

@@ -153,7 +153,10 @@ VoiceState MixerAudioBackend::State(VoiceId voice) const {
     return Mix_Paused(channel) != 0 ? VoiceState::Paused : VoiceState::Playing;
 }
 
-void MixerAudioBackend::Advance(float seconds) { assert(seconds >= 0.0f); }
+void MixerAudioBackend::Advance(float seconds) {
+    assert(seconds >= 0.0f);
+    (void)seconds;  // the device plays in real time; nothing to advance
+}
 
 void MixerAudioBackend::StopAll() {
     if (!_open) return;

@@ -158,7 +158,12 @@ struct FieldCodec<std::vector<T>> {
         out.resize(j.size());  // sized first: deferred references keep pointers into it
         for (size_t i = 0; i < j.size(); ++i) {
             if (!FieldCodec<T>::Read(out[i], j[i], context, error)) {
-                error = "[" + std::to_string(i) + "]: " + error;
+                // Built piece by piece: GCC 12 warns wrongly (-Wrestrict) about "literal" + string.
+                std::string message = "[";
+                message += std::to_string(i);
+                message += "]: ";
+                message += error;
+                error = std::move(message);
                 return false;
             }
         }

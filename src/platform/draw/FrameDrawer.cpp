@@ -11,8 +11,8 @@
 
 namespace Engine {
 
-FrameDrawer::FrameDrawer(World& world, Renderer& renderer, TextureCache& textures)
-    : _world(world), _renderer(renderer), _textures(textures) {
+FrameDrawer::FrameDrawer(World& world, Renderer& renderer, TextureCache& textures, bool skipUnchanged)
+    : _world(world), _renderer(renderer), _skipUnchanged(skipUnchanged), _textures(textures) {
     _systemId = _world.AddSystem(FramePhase::Draw, [this] { Draw(); });
 }
 
@@ -28,6 +28,8 @@ void FrameDrawer::Draw() {
     _renderer.BeginFrame(camera ? camera->backgroundColor : Color{0, 0, 0, 1});
     if (camera) DrawSprites();
     for (const Overlay& overlay : _overlays) overlay(_renderer, _textures);
+    _presented = !_skipUnchanged || _renderer.Changed();
+    if (_presented) _renderer.Replay();
 }
 
 void FrameDrawer::DrawSprites() {

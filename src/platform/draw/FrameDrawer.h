@@ -1,8 +1,10 @@
 // Draws a frame of the world: clears to the main camera's background colour, draws every
 // visible SpriteRenderer through the main camera (back to front, batched by texture), then the
-// overlays that later modules add (the UI canvases), in the order they were added.
+// overlays that later modules add (the UI canvases), in the order they were added. With
+// `skipUnchanged` (a window) a frame equal to the last one shown is not drawn again.
 #pragma once
 
+#include "platform/draw/RecordingRenderer.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextureCache.h"
@@ -20,7 +22,7 @@ class FrameDrawer {
 public:
     using Overlay = std::function<void(Renderer&, TextureCache&)>;
 
-    FrameDrawer(World& world, Renderer& renderer, TextureCache& textures);
+    FrameDrawer(World& world, Renderer& renderer, TextureCache& textures, bool skipUnchanged = false);
     ~FrameDrawer();
     FrameDrawer(const FrameDrawer&) = delete;
     FrameDrawer& operator=(const FrameDrawer&) = delete;
@@ -28,6 +30,8 @@ public:
     void AddOverlay(Overlay overlay) { _overlays.push_back(std::move(overlay)); }
     // The texture for a content picture shown at `shownPixels`; the stand-in when it is missing.
     TextureInfo Texture(const std::string& path, PixelSize shownPixels);
+    // True when the last drawn frame reached the renderer (and must be presented).
+    bool Presented() const { return _presented; }
 
 private:
     void Draw();
@@ -35,7 +39,9 @@ private:
     void Flush(TextureId texture);
 
     World& _world;
-    Renderer& _renderer;
+    RecordingRenderer _renderer;  // what overlays and sprites draw into
+    bool _skipUnchanged;
+    bool _presented = false;
     TextureCache& _textures;
     uint64_t _systemId;
     std::vector<Overlay> _overlays;
