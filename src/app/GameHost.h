@@ -57,6 +57,7 @@ public:
     void SetScreenStateProvider(ScreenStateProvider provider) { _screenState = std::move(provider); }
 
     Engine::World& GetWorld() { return *_world; }
+    Engine::SceneManager& Scenes() { return *_scenes; }
     Engine::Renderer& GetRenderer() { return *_renderer; }
 
 private:

@@ -1,4 +1,5 @@
 // The pathwell program: parses the command line and runs the game in a window or headless.
+#include "app/Autoplay.h"
 #include "app/CommandLine.h"
 #include "app/Runners.h"
 #include "platform/app/Application.h"
@@ -22,5 +23,6 @@ int main(int argc, char** argv) {
         std::cout << "pathwell " << Engine::Application::Version() << '\n';
         return 0;
     }
+    if (!options.autoplay.empty()) return App::RunAutoplay(options);
     return options.headless ? App::RunHeadless(options) : App::RunWindowed(options);
 }

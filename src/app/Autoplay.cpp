@@ -1,0 +1,163 @@
+#include "app/Autoplay.h"
+
+#include "app/HostSetup.h"
+#include "app/LiveBoard.h"
+#include "levelgen/Solver.h"
+#include "platform/app/SdlPlatform.h"
+#include "platform/base/Log.h"
+#include "platform/core/Input.h"
+#include "platform/draw/Camera.h"
+#include "puzzle/Ball.h"
+#include "puzzle/GameManager.h"
+
+#include <cstdio>
+#include <regex>
+
+namespace App {
+namespace {
+
+// Frames for the tiles to grow in and their connection records to settle after loading.
+constexpr int SETTLE_FRAMES = 60;
+constexpr int MOVE_FRAME_LIMIT = 120;
+constexpr int GOAL_FRAME_LIMIT = 60 * 30;
+
+struct PackSize {
+    const char* mode;
+    int packs;
+    int levels;
+};
+constexpr PackSize MODES[] = {{"LP", 4, 40}, {"RP", 2, 20}};
+
+Engine::Vec2 ScreenPoint(Engine::Vec2 world) {
+    const Engine::Camera* camera = Engine::Camera::Main();
+    return camera ? camera->WorldToScreenPoint({world.x, world.y, 0}) : world;
+}
+
+bool BoardIdle() {
+    const GameManager* manager = GameManager::instance;
+    return manager && manager->boardState == GameManager::NO_MOVE && !manager->Checking();
+}
+
+Levelgen::Solution SolveForStars(const LiveBoard& live) {
+    Levelgen::SolveRequest withStars;
+    withStars.routeTiles = live.starTiles;
+    Levelgen::Solution solution = Levelgen::Solve(live.board, withStars);
+    if (solution.IsSolved() || live.starTiles.empty()) return solution;
+    return Levelgen::Solve(live.board);
+}
+
+}  // namespace
+
+std::vector<std::string> ExpandLevelList(const std::string& list) {
+    std::vector<std::string> levels;
+    static const std::regex single(R"(^(LP|RP)[0-9]+_level-[0-9]+$)");
+    if (std::regex_match(list, single)) return {list};
+    static const std::regex pack(R"(^(LP|RP)([0-9]+)$)");
+    std::smatch match;
+    const bool isPack = std::regex_match(list, match, pack);
+    for (const PackSize& mode : MODES) {
+        const bool wanted = list == "all" || list == mode.mode || (isPack && match[1] == mode.mode);
+        if (!wanted) continue;
+        for (int p = 1; p <= mode.packs; ++p) {
+            if (isPack && std::stoi(match[2]) != p) continue;
+            for (int l = 1; l <= mode.levels; ++l) levels.push_back(GameManager::LevelSceneName(mode.mode, p, l));
+        }
+    }
+    return levels;
+}
+
+void Autoplayer::Frame() {
+    _host.Frame(_frameTime, false);
+    Engine::Input::BeginFrame();
+    ++_frames;
+}
+
+bool Autoplayer::FramesUntil(const std::function<bool()>& done, int limit) {
+    for (int i = 0; i < limit && !done(); ++i) Frame();
+    return done();
+}
+
+bool Autoplayer::PlaySlide(Engine::Vec2 from, Engine::Vec2 to) {
+    Engine::Input::PointerDown(ScreenPoint(from));
+    Frame();
+    Engine::Input::PointerMove(ScreenPoint(to));
+    Frame();
+    const bool ended = FramesUntil(BoardIdle, MOVE_FRAME_LIMIT);
+    Engine::Input::PointerUp(ScreenPoint(to));
+    Frame();
+    return ended;
+}
+
+bool Autoplayer::PlayTurn(Engine::Vec2 at) {
+    Engine::Input::PointerDown(ScreenPoint(at));
+    Engine::Input::PointerUp(ScreenPoint(at));
+    Frame();
+    return FramesUntil(BoardIdle, MOVE_FRAME_LIMIT);
+}
+
+AutoplayResult Autoplayer::Play(const std::string& level) {
+    AutoplayResult result;
+    result.level = level;
+    const int64_t startFrame = _frames;
+    if (!_host.Scenes().LoadNow(level)) {
+        result.reason = "the level scene could not be loaded";
+        return result;
+    }
+    for (int i = 0; i < SETTLE_FRAMES; ++i) Frame();
+    std::string reason;
+    const std::optional<LiveBoard> live = ReadLiveBoard(reason);
+    if (!live) {
+        result.reason = reason;
+        return result;
+    }
+    const Levelgen::Solution solution = SolveForStars(*live);
+    if (!solution.IsSolved()) {
+        result.reason = "no solution within the solver's bounds";
+        return result;
+    }
+    for (const Levelgen::Move& move : solution.moves) {
+        const bool ended = move.kind == Levelgen::MoveKind::Slide
+                               ? PlaySlide(live->CellCentre(move.from), live->CellCentre(move.to))
+                               : PlayTurn(live->CellCentre(move.from));
+        ++result.moves;
+        if (!ended) {
+            result.reason = "the move " + move.ToString() + " did not end";
+            return result;
+        }
+    }
+    const bool won = FramesUntil([] { return GameManager::instance && GameManager::instance->goalAchieved; }, GOAL_FRAME_LIMIT);
+    result.frames = _frames - startFrame;
+    result.stars = GameManager::instance ? GameManager::instance->stars : 0;
+    result.solved = won;
+    if (!won) result.reason = "the ball did not reach the goal after " + std::to_string(result.moves) + " moves";
+    return result;
+}
+
+int RunAutoplay(const Options& options) {
+    const std::vector<std::string> levels = ExpandLevelList(options.autoplay);
+    if (levels.empty()) {
+        std::fprintf(stderr, "pathwell: --autoplay names no level: %s\n", options.autoplay.c_str());
+        return 2;
+    }
+    Engine::SdlPlatform platform(true);
+    if (!platform.Ok()) return 1;
+    GameHost host(MakeHostSettings(options, true));
+    if (!host.Ok()) return 1;
+    Autoplayer bot(host, options.dt);
+    int passed = 0;
+    int failed = 0;
+    for (const std::string& level : levels) {
+        const AutoplayResult result = bot.Play(level);
+        const bool ok = result.solved && result.stars == 3;
+        ok ? ++passed : ++failed;
+        std::printf("%s: %s, %d moves, %d stars, %lld frames%s%s\n", result.level.c_str(),
+                    result.solved ? "solved" : "failed", result.moves, result.stars,
+                    static_cast<long long>(result.frames), result.reason.empty() ? "" : ": ", result.reason.c_str());
+        if (result.solved && result.stars != 3) std::printf("%s: only %d of 3 stars\n", level.c_str(), result.stars);
+        std::fflush(stdout);
+    }
+    std::printf("%d passed, %d failed\n", passed, failed);
+    return failed == 0 ? 0 : 1;
+}
+
+}  // namespace App
