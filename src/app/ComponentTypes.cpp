@@ -1,11 +1,18 @@
 #include "app/GameHost.h"
 
+#include "localization/LocalizationComponents.h"
+#include "platform/anim/AnimationComponents.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/draw/Camera.h"
 #include "platform/draw/SpriteRenderer.h"
 #include "platform/physics2d/Collider2D.h"
+#include "platform/effects/EffectsComponents.h"
 #include "platform/physics2d/Rigidbody2D.h"
+#include "platform/ui/UiAnimatableProperties.h"
+#include "platform/ui/UiComponents.h"
+#include "profile/ProfileComponents.h"
 #include "puzzle/PuzzleComponents.h"
+#include "ui_state/UiStateComponents.h"
 
 namespace App {
 
@@ -17,7 +24,14 @@ void RegisterComponentTypes() {
     Engine::CircleCollider2D::Register(registry);
     Engine::Rigidbody2D::Register(registry);
     Engine::SpriteRenderer::Register(registry);
+    Engine::RegisterAnimationComponents(registry);
+    Engine::RegisterEffectsComponents(registry);
+    Engine::RegisterUiComponents(registry);
+    Engine::RegisterUiAnimatableProperties();
+    RegisterLocalizationComponents(registry);
+    RegisterProfileComponents(registry);
     RegisterPuzzleComponents(registry);
+    RegisterUiStateComponents(registry);
 }
 
 }  // namespace App

@@ -8,9 +8,11 @@
 #include "platform/core/Input.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Time.h"
+#include "platform/effects/WorldParticleOverlay.h"
 #include "platform/prefs/SqlitePreferences.h"
 #include "platform/render/HeadlessRenderer.h"
 #include "platform/render/SdlWindowRenderer.h"
+#include "platform/ui/CanvasDrawer.h"
 #include "puzzle/LevelSceneBuilder.h"
 
 namespace App {
@@ -40,7 +42,9 @@ GameHost::GameHost(const HostSettings& settings) {
     _textures = std::make_unique<Engine::TextureCache>(*_renderer);
     _world = std::make_unique<Engine::World>();
     _scenes = std::make_unique<Engine::SceneManager>(*_world);
-    _drawer = std::make_unique<Engine::FrameDrawer>(*_world, *_renderer, *_textures);
+    _drawer = std::make_unique<Engine::FrameDrawer>(*_world, *_renderer, *_textures, !settings.headless);
+    Engine::AddWorldParticleOverlay(*_drawer, *_world);  // world particles draw under the UI
+    Engine::CanvasDrawer::Attach(*_world, *_drawer, *_renderer);
     _physics = std::make_unique<Engine::PhysicsScene>(*_world);
     AddLevelSceneBuilder(*_scenes);
 }
@@ -64,7 +68,7 @@ void GameHost::Frame(float seconds, bool draw) {
     Engine::Time::BeginFrame(seconds);
     _audio->Advance(Engine::Time::UnscaledDeltaTime());
     _world->Step(draw);
-    if (draw) _renderer->EndFrame();
+    if (draw && _drawer->Presented()) _renderer->EndFrame();
 }
 
 void GameHost::Resize(int width, int height) {

@@ -4,6 +4,7 @@
 #include "puzzle/Ball.h"
 #include "puzzle/ConnectionPoint.h"
 #include "puzzle/GameManager.h"
+#include "puzzle/LevelCompletedDialog.h"
 #include "puzzle/Tile.h"
 #include "selection/ProgressRecords.h"
 
@@ -78,5 +79,5 @@ void GameManager::ShowLevelCompletedDialog(int count) {
         rect->SetOffsetMax({0, 0});
     }
     dialog->SetActive(true);
-    (void)count;
+    if (auto* results = dialog->GetComponent<LevelCompletedDialog>()) results->ShowStars(count);
 }

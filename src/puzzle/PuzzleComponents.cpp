@@ -5,6 +5,7 @@
 #include "puzzle/ConnectionPoint.h"
 #include "puzzle/FixedStar.h"
 #include "puzzle/GameManager.h"
+#include "puzzle/LevelCompletedDialog.h"
 #include "puzzle/LevelLoader.h"
 #include "puzzle/SoundManager.h"
 #include "puzzle/Tile.h"
@@ -15,6 +16,7 @@ void RegisterPuzzleComponents(Engine::ComponentRegistry& registry) {
     ConnectionPoint::Register(registry);
     FixedStar::Register(registry);
     GameManager::Register(registry);
+    LevelCompletedDialog::Register(registry);
     LevelLoader::Register(registry);
     SoundManager::Register(registry);
     Tile::Register(registry);

@@ -4,6 +4,8 @@
 #include "puzzle/Ball.h"
 #include "puzzle/ConnectionPoint.h"
 #include "puzzle/GameManager.h"
+#include "platform/ui/UiImage.h"
+#include "puzzle/LevelCompletedDialog.h"
 #include "puzzle/LevelLoader.h"
 #include "puzzle/Tile.h"
 #include "selection/ProgressRecords.h"
@@ -152,6 +154,59 @@ TEST(ProgressRecords, SolvedLevelsUpdateStarsUnlocksAndCompletion) {
         ProgressRecords::RecordSolvedLevel(store, c.mode, c.pack, c.level, c.stars, c.maxLevels, c.maxPacks);
         for (const auto& [key, value] : c.expected) EXPECT_EQ(store.GetInt(key), value) << c.name << ": " << key;
     }
+}
+
+}  // namespace
+
+namespace {
+
+class ResultDialog : public PuzzleFixture {
+protected:
+    // Wins the fixture `name` with the swipe given and returns once the dialog has lit its stars.
+    void WinAndWait(const std::string& name, Engine::Vec2 from, Engine::Vec2 to) {
+        LoadFixture(name);
+        Swipe(from, to);
+        ASSERT_TRUE(game.FramesUntil([&] { return GameManager::instance->goalAchieved; }, 120));
+        const double won = Engine::Time::TimeSinceStart();
+        ASSERT_TRUE(game.FramesUntil([&] { return Dialog()->ActiveSelf(); }, 120));
+        EXPECT_NEAR(Engine::Time::TimeSinceStart() - won, 1.2, 3.0 / 60.0);
+        game.Frames(150);
+    }
+    Engine::GameObject* Dialog() { return GameManager::instance->levelCompletedDialog.Get(); }
+    std::vector<std::string> StarPictures() {
+        std::vector<std::string> pictures;
+        for (int i = 1; i <= 3; ++i) {
+            Engine::GameObject* star = game.World().FindWithTag("ui-star-" + std::to_string(i));
+            pictures.push_back(star ? star->GetComponent<Engine::UiImage>()->sprite.path : "missing");
+        }
+        return pictures;
+    }
+    int Count(const std::string& clip) const { return static_cast<int>(std::count(played.begin(), played.end(), clip)); }
+};
+
+TEST_F(ResultDialog, IsHiddenUntilTheWinThenLightsOneStarPerCollectedStarOnce) {
+    LoadFixture("two_of_three_stars");
+    ASSERT_NE(Dialog(), nullptr);
+    EXPECT_FALSE(Dialog()->ActiveSelf());
+    WinAndWait("two_of_three_stars", Cell(2, 2), Cell(2, 1));
+    EXPECT_EQ(StarPictures(), (std::vector<std::string>{"art/star.svg", "art/star.svg", "art/star_empty.svg"}));
+    EXPECT_EQ(Count("audio/star1.wav"), 1);
+    EXPECT_EQ(Count("audio/star2.wav"), 1);
+    EXPECT_EQ(Count("audio/star3.wav"), 0);
+    game.Frames(120);
+    EXPECT_EQ(Count("audio/star1.wav"), 1) << "the ball asks every frame; the sequence does not restart";
+}
+
+TEST_F(ResultDialog, AWinWithoutStarsLightsNothingAndAFourthStarIsNeverAskedFor) {
+    WinAndWait("start_touches_goal", Cell(0, 2), Cell(0, 1));
+    EXPECT_EQ(StarPictures(), (std::vector<std::string>{"art/star_empty.svg", "art/star_empty.svg", "art/star_empty.svg"}));
+    EXPECT_EQ(Count("audio/star1.wav"), 0);
+
+    auto* dialog = Dialog()->GetComponent<LevelCompletedDialog>();
+    dialog->ShowStars(4);
+    game.Frames(200);
+    EXPECT_EQ(StarPictures(), (std::vector<std::string>{"art/star.svg", "art/star.svg", "art/star.svg"}));
+    EXPECT_EQ(Count("audio/star3.wav"), 1);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ void AudioSource::OnDestroy() { Stop(); }
 void AudioSource::Play() {
     AudioBackend* backend = Audio::Backend();
     if (!backend) return;
-    backend->Stop(_voice);
+    if (_voice != NO_VOICE) backend->Stop(_voice);
     const auto loaded = Audio::Clip(clip);
     _voice = loaded ? backend->Play(*loaded, EffectiveVolume(1.0f), loop) : NO_VOICE;
 }
@@ -34,7 +34,7 @@ void AudioSource::PlayOneShot(const AudioClipRef& oneShot, float volumeScale) {
 void AudioSource::ForEachVoice(void (*action)(AudioBackend&, VoiceId)) {
     AudioBackend* backend = Audio::Backend();
     if (!backend) return;
-    action(*backend, _voice);
+    if (_voice != NO_VOICE) action(*backend, _voice);
     for (const auto& [voice, scale] : _oneShots) action(*backend, voice);
 }
 

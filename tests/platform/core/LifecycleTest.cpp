@@ -36,9 +36,9 @@ protected:
 const Json TWO_LEVEL_SCENE = Json::parse(R"({
   "format": 1,
   "objects": [
-    { "name": "parent", "components": [ { "type": "Probe", "label": "parent" } ],
-      "children": [ { "name": "child", "components": [ { "type": "Probe", "label": "child" } ] } ] },
-    { "name": "other", "components": [ { "type": "Probe", "label": "other" } ] }
+    { "name": "parent", "components": [ { "component": "Probe", "label": "parent" } ],
+      "children": [ { "name": "child", "components": [ { "component": "Probe", "label": "child" } ] } ] },
+    { "name": "other", "components": [ { "component": "Probe", "label": "other" } ] }
   ]
 })");
 

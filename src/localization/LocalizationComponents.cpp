@@ -1,0 +1,10 @@
+// The localization subsystem's component types.
+#include "localization/LocalizationComponents.h"
+
+#include "localization/MultiLanguageManager.h"
+#include "localization/MultiLanguageText.h"
+
+void RegisterLocalizationComponents(Engine::ComponentRegistry& registry) {
+    MultiLanguage::MultiLanguageManager::Register(registry);
+    MultiLanguage::MultiLanguageText::Register(registry);
+}

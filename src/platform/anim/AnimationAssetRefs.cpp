@@ -1,0 +1,16 @@
+#include "platform/anim/AnimationAssetRefs.h"
+
+namespace Engine {
+
+bool ReadAnimationAssetPath(std::string& out, const Json& j, std::string& error) {
+    out.clear();
+    if (j.is_null()) return true;
+    if (!j.is_string()) {
+        error = "expected a resource path or null";
+        return false;
+    }
+    out = j.get<std::string>();
+    return true;
+}
+
+}  // namespace Engine

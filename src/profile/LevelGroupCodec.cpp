@@ -1,0 +1,78 @@
+// Reading and writing LevelGroup records field by field through the engine's field codecs.
+
+#include "profile/LevelGroupCodec.h"
+
+#include <functional>
+#include <vector>
+
+namespace Engine {
+namespace {
+
+using UITemplate::LevelGroup;
+
+struct GroupField {
+    const char* name;
+    std::function<bool(LevelGroup&, const Json&, LoadContext&, std::string&)> read;
+    std::function<Json(const LevelGroup&)> write;
+};
+
+template <typename V>
+GroupField MakeField(const char* name, V LevelGroup::*member) {
+    return {name,
+            [member](LevelGroup& group, const Json& j, LoadContext& context, std::string& error) {
+                return FieldCodec<V>::Read(group.*member, j, context, error);
+            },
+            [member](const LevelGroup& group) { return FieldCodec<V>::Write(group.*member); }};
+}
+
+// The record's fields in their authored order.
+const std::vector<GroupField>& GroupFields() {
+    static const std::vector<GroupField> fields = {
+        MakeField("LevelGroupName", &LevelGroup::LevelGroupName),
+        MakeField("TotalLevel", &LevelGroup::TotalLevel),
+        MakeField("ResourcesFolderPath", &LevelGroup::ResourcesFolderPath),
+        MakeField("StarXPReward", &LevelGroup::StarXPReward),
+        MakeField("NoOfHint", &LevelGroup::NoOfHint),
+        MakeField("MainColor", &LevelGroup::MainColor),
+        MakeField("SecondColor", &LevelGroup::SecondColor),
+        MakeField("Emoji", &LevelGroup::Emoji),
+    };
+    return fields;
+}
+
+const GroupField* FindField(const std::string& name) {
+    for (const GroupField& field : GroupFields()) {
+        if (name == field.name) return &field;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool FieldCodec<LevelGroup>::Read(LevelGroup& out, const Json& j, LoadContext& context, std::string& error) {
+    if (!j.is_object()) {
+        error = "expected a level group object";
+        return false;
+    }
+    out = LevelGroup{};
+    for (const auto& [key, value] : j.items()) {
+        const GroupField* field = FindField(key);
+        if (!field) {
+            error = "/" + key + ": unknown level group field";
+            return false;
+        }
+        if (!field->read(out, value, context, error)) {
+            error = "/" + key + ": " + error;
+            return false;
+        }
+    }
+    return true;
+}
+
+Json FieldCodec<LevelGroup>::Write(const LevelGroup& group) {
+    Json object = Json::object();
+    for (const GroupField& field : GroupFields()) object[field.name] = field.write(group);
+    return object;
+}
+
+}  // namespace Engine

@@ -1,0 +1,25 @@
+// The saved-game text: the part of the profile kept under the preference "GameSave" and as the
+// cloud copy. One compact JSON object with exactly nine members in a fixed order (see
+// docs/savegame.md). Reading applies the members it finds through the profile's setters.
+#pragma once
+
+#include "profile/GameScores.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace UITemplate::SaveGameText {
+
+// The text of `profile`: LastSaveDate, BestScore, GamePlaySave, FromSave, HasNewHighScore,
+// Language, IsSound, IsPersonalized, IsMusic, in that order, without white space.
+std::string Write(const GameScores& profile);
+
+// A new profile with the initial values, then every member of `text` applied in the order it
+// appears (keys match exactly, else ignoring case; unknown keys are skipped). Applying Language,
+// IsSound, IsMusic and IsPersonalized switches the language and rewrites their preference keys.
+// A text that is not such an object (damaged, null, a member of the wrong type) is logged
+// with `source` and changes nothing: the profile keeps the initial values.
+std::unique_ptr<GameScores> Read(std::string_view text, std::string_view source);
+
+}  // namespace UITemplate::SaveGameText
