@@ -8,13 +8,22 @@ namespace {
 
 World* g_current = nullptr;
 
+// Visitors only read the hierarchy, so children are walked in place (no copy per frame).
 template <typename F>
 void VisitTree(GameObject& object, bool includeInactive, const F& visit) {
     if (!includeInactive && !object.ActiveSelf()) return;
     visit(object);
-    // Children may change while visiting (a hook reparents): walk a copy.
+    const std::vector<GameObject*>& children = object.Children();
+    for (size_t i = 0; i < children.size(); ++i) VisitTree(*children[i], includeInactive, visit);
+}
+
+// For hooks that may change the hierarchy while it is walked (OnEnable reparenting, say).
+template <typename F>
+void VisitTreeCopying(GameObject& object, bool includeInactive, const F& visit) {
+    if (!includeInactive && !object.ActiveSelf()) return;
+    visit(object);
     const std::vector<GameObject*> children = object.Children();
-    for (GameObject* child : children) VisitTree(*child, includeInactive, visit);
+    for (GameObject* child : children) VisitTreeCopying(*child, includeInactive, visit);
 }
 
 }  // namespace
@@ -68,10 +77,8 @@ GameObject* World::Get(ObjectHandle handle) const {
 }
 
 void World::ForEachObject(const std::function<void(GameObject&)>& visit, bool includeInactive) const {
-    const std::vector<GameObject*> scene = _sceneRoots;
-    for (GameObject* root : scene) VisitTree(*root, includeInactive, visit);
-    const std::vector<GameObject*> persistent = _persistentRoots;
-    for (GameObject* root : persistent) VisitTree(*root, includeInactive, visit);
+    for (size_t i = 0; i < _sceneRoots.size(); ++i) VisitTree(*_sceneRoots[i], includeInactive, visit);
+    for (size_t i = 0; i < _persistentRoots.size(); ++i) VisitTree(*_persistentRoots[i], includeInactive, visit);
 }
 
 GameObject* World::Find(std::string_view name) const {
@@ -213,8 +220,10 @@ void World::RemoveSystem(uint64_t id) {
 }
 
 void World::RunSystems(FramePhase phase) {
-    const std::vector<System> systems = _systems;
-    for (const System& system : systems) {
+    // A system may add or remove systems while it runs: run from a copy, kept between frames so
+    // a steady frame allocates nothing.
+    _runningSystems = _systems;
+    for (const System& system : _runningSystems) {
         if (system.phase == phase) system.run();
     }
 }
@@ -249,13 +258,13 @@ void World::DisableComponent(Component& component) {
 }
 
 void World::EnableTree(GameObject& object) {
-    VisitTree(object, false, [&](GameObject& node) {
+    VisitTreeCopying(object, false, [&](GameObject& node) {
         for (size_t i = 0; i < node._components.size(); ++i) WakeComponent(*node._components[i]);
     });
 }
 
 void World::DisableTree(GameObject& object) {
-    VisitTree(object, true, [&](GameObject& node) {
+    VisitTreeCopying(object, true, [&](GameObject& node) {
         for (size_t i = 0; i < node._components.size(); ++i) DisableComponent(*node._components[i]);
     });
 }

@@ -38,6 +38,7 @@ public:
     const std::vector<GameObject*>& SceneRoots() const { return _sceneRoots; }
     const std::vector<GameObject*>& PersistentRoots() const { return _persistentRoots; }
     // Visits every object in hierarchy order: scene roots, then persistent roots, depth first.
+    // The visitor must not add, remove or reparent objects.
     void ForEachObject(const std::function<void(GameObject&)>& visit, bool includeInactive) const;
 
     // The first active object with this name, in hierarchy order.
@@ -141,6 +142,7 @@ private:
     std::vector<GameObject*> _built;
     int _buildDepth = 0;
     std::vector<System> _systems;
+    std::vector<System> _runningSystems;
     uint64_t _lastSystemId = 0;
     std::function<void()> _frameEndHook;
     RoutineScheduler _routines;

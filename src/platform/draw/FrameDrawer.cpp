@@ -40,8 +40,11 @@ void FrameDrawer::DrawSprites() {
     _visible.clear();
     _world.ForEachObject(
         [&](GameObject& object) {
-            for (SpriteRenderer* sprite : object.GetComponents<SpriteRenderer>()) {
-                if (sprite->Enabled() && !sprite->sprite.Empty() && sprite->color.a > 0.0f) _visible.push_back(sprite);
+            for (const auto& component : object.Components()) {
+                auto* sprite = dynamic_cast<SpriteRenderer*>(component.get());
+                if (sprite && sprite->IsActiveAndEnabled() && !sprite->sprite.Empty() && sprite->color.a > 0.0f) {
+                    _visible.push_back(sprite);
+                }
             }
         },
         false);
