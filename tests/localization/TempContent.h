@@ -1,0 +1,29 @@
+// A content root of its own for one test: a fresh temporary folder that becomes the resource
+// root while the object lives (the previous root comes back afterwards), with a helper that
+// writes files into it. Writing or removing a file forgets the cached resource documents.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace LocalizationTest {
+
+class TempContent {
+public:
+    TempContent();
+    ~TempContent();
+    TempContent(const TempContent&) = delete;
+    TempContent& operator=(const TempContent&) = delete;
+
+    // Writes `text` to `relativePath` under the root (folders are made as needed).
+    void Write(std::string_view relativePath, std::string_view text) const;
+    // Removes the file at `relativePath` under the root.
+    void Remove(std::string_view relativePath) const;
+    const std::filesystem::path& Root() const { return _root; }
+
+private:
+    std::filesystem::path _root;
+    std::filesystem::path _previousRoot;
+};
+
+}  // namespace LocalizationTest
