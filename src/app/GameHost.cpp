@@ -14,6 +14,7 @@
 #include "platform/render/SdlWindowRenderer.h"
 #include "platform/ui/CanvasDrawer.h"
 #include "puzzle/LevelSceneBuilder.h"
+#include "ui_state/GameManager.h"
 
 namespace App {
 
@@ -47,6 +48,7 @@ GameHost::GameHost(const HostSettings& settings) {
     Engine::CanvasDrawer::Attach(*_world, *_drawer, *_renderer);
     _physics = std::make_unique<Engine::PhysicsScene>(*_world);
     AddLevelSceneBuilder(*_scenes);
+    _screenState = [] { return std::string(UITemplate::GameStateName(UITemplate::GameManager::GameState())); };
 }
 
 GameHost::~GameHost() {

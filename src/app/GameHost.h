@@ -54,7 +54,6 @@ public:
 
     bool SaveScreenshot(const std::filesystem::path& file);
     bool WriteDump(const std::filesystem::path& file);
-    void SetScreenStateProvider(ScreenStateProvider provider) { _screenState = std::move(provider); }
 
     Engine::World& GetWorld() { return *_world; }
     Engine::SceneManager& Scenes() { return *_scenes; }
