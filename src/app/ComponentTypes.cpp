@@ -1,5 +1,6 @@
 #include "app/GameHost.h"
 
+#include "audio/AudioComponents.h"
 #include "localization/LocalizationComponents.h"
 #include "platform/anim/AnimationComponents.h"
 #include "platform/audio/AudioSource.h"
@@ -12,6 +13,8 @@
 #include "platform/ui/UiComponents.h"
 #include "profile/ProfileComponents.h"
 #include "puzzle/PuzzleComponents.h"
+#include "selection/SelectionComponents.h"
+#include "ui_state/ScreenComponents.h"
 #include "ui_state/UiStateComponents.h"
 
 namespace App {
@@ -32,6 +35,9 @@ void RegisterComponentTypes() {
     RegisterProfileComponents(registry);
     RegisterPuzzleComponents(registry);
     RegisterUiStateComponents(registry);
+    RegisterAudioComponents(registry);
+    RegisterScreenComponents(registry);
+    RegisterSelectionComponents(registry);
 }
 
 }  // namespace App

@@ -13,6 +13,7 @@
 #include "puzzle/Board.h"
 #include "puzzle/FixedStar.h"
 #include "puzzle/GameManager.h"
+#include "puzzle/LevelHud.h"
 #include "puzzle/Tile.h"
 
 #include <cmath>
@@ -40,6 +41,7 @@ void GameManager::LoadLevel() {
     camera = Engine::Camera::Main();
 
     for (Engine::GameObject* star : world.FindGameObjectsWithTag("star-collectable")) star->AddComponent<FixedStar>();
+    if (LevelHud* hud = world.FindObjectOfType<LevelHud>()) hud->Fill();
 
     CollectTiles();
     if (!ballPrefab.Empty()) {

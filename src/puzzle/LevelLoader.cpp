@@ -4,12 +4,14 @@
 #include "puzzle/GameManager.h"
 
 void LevelLoader::Start() {
+    MatchPlayState();
     if (Engine::Camera* camera = Engine::Camera::Main()) camera->backgroundColor = cameraColor;
     if (GameManager::instance) GameManager::instance->LoadLevel();
 }
 
 void LevelLoader::Update() {
-    // Runs after every Start of the first frame, the controller's included.
+    // Again after every Start of the first frame: a controller made in this scene sets
+    // standard mode when it starts.
     if (!_playStateChecked) {
         MatchPlayState();
         _playStateChecked = true;

@@ -37,6 +37,11 @@ LevelProgress ReadOrCreateLevel(Engine::Preferences& store, std::string_view mod
     return progress;
 }
 
+bool IsLevelSolved(const Engine::Preferences& store, std::string_view mode, int pack, int level, int maxLevels) {
+    if (level >= maxLevels) return store.GetInt(PackCompletedKey(mode, pack)) == 1;
+    return store.GetInt(LevelKey(mode, pack, level + 1)) == 1;
+}
+
 void RecordSolvedLevel(Engine::Preferences& store, std::string_view mode, int pack, int level, int stars,
                        int maxLevels, int maxPacks) {
     const int old = store.GetInt(LevelStarsKey(mode, pack, level));

@@ -30,6 +30,10 @@ PackProgress ReadOrCreatePack(Engine::Preferences& store, std::string_view mode,
 // Stars are read only for a level whose unlocked entry is exactly 1.
 LevelProgress ReadOrCreateLevel(Engine::Preferences& store, std::string_view mode, int pack, int levelIndex);
 
+// True when level `level` of `pack` has been solved: the level after it is unlocked, or, for the
+// pack's last level (`maxLevels`), the pack is completed. Reads only; creates no entry.
+bool IsLevelSolved(const Engine::Preferences& store, std::string_view mode, int pack, int level, int maxLevels);
+
 // Records a solved level with `stars` stars; `maxLevels` and `maxPacks` are the mode's limits.
 void RecordSolvedLevel(Engine::Preferences& store, std::string_view mode, int pack, int level, int stars,
                        int maxLevels, int maxPacks);

@@ -67,12 +67,12 @@ TEST_F(Program, HeadlessScreenshotOfALevelShowsTheBoard) {
     ASSERT_TRUE(image.has_value());
     EXPECT_EQ(image->width, 1080);
     EXPECT_EQ(image->height, 1920);
-    // The top corner is the level's background colour #1B2233; the start tile (third row, first
-    // column) is a fixed tile's blue-grey, far from the background.
+    // The top corner is the level's background colour (the colour table's dark grey #141A2A); the
+    // start tile (third row, first column) is a fixed tile's blue-grey, far from the background.
     const auto corner = image->PixelAt(5, 5);
-    EXPECT_NEAR(corner.r, 0x1B, 2);
-    EXPECT_NEAR(corner.g, 0x22, 2);
-    EXPECT_NEAR(corner.b, 0x33, 2);
+    EXPECT_NEAR(corner.r, 0x14, 2);
+    EXPECT_NEAR(corner.g, 0x1A, 2);
+    EXPECT_NEAR(corner.b, 0x2A, 2);
     const auto tile = image->PixelAt(190, 1010);
     EXPECT_GT(tile.r + tile.g + tile.b, 3 * 0x40);
 }

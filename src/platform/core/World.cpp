@@ -303,7 +303,8 @@ void World::StartAndUpdate() {
     const size_t count = _updateOrder.size();
     for (size_t i = 0; i < count; ++i) {
         Component* component = _updateOrder[i];
-        if (component && !component->_started && component->IsActiveAndEnabled()) {
+        // An object destroyed before it started (a second copy of a long-lived object) never starts.
+        if (component && !component->_started && !component->_owner->_destroyPending && component->IsActiveAndEnabled()) {
             component->_started = true;
             component->Start();
         }

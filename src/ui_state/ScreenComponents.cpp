@@ -1,0 +1,6 @@
+// Registration of the screen panels' component types.
+#include "ui_state/ScreenComponents.h"
+
+#include "ui_state/UiManager.h"
+
+void RegisterScreenComponents(Engine::ComponentRegistry& registry) { UITemplate::UiManager::Register(registry); }

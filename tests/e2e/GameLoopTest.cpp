@@ -1,0 +1,145 @@
+// The game loop end to end: the pathwell program run headless from its start-up scene with a
+// script that plays as a player would (a mode, a pack, a level solved, the next level, the back
+// key all the way home), in both modes and in several languages; the dumps it writes are checked,
+// and it leaves a screenshot of every screen on the way.
+#include "platform/render/ImageFile.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+// One loop to play: the script, the language the device reports, and what the dumps must show.
+struct LoopCase {
+    const char* name;
+    const char* script;
+    const char* lang;
+    const char* mode;  // "LP" or "RP"
+    int possibleStars;
+};
+
+class GameLoop : public ::testing::TestWithParam<LoopCase> {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() / ("pathwell-loop-" + std::to_string(::getpid()) + "-" + GetParam().name);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    // Runs the program in `folder` with `arguments` (no shell); its output goes to output.txt.
+    int Run(const std::vector<std::string>& arguments) const {
+        std::vector<std::string> all = {PATHWELL_BINARY};
+        all.insert(all.end(), arguments.begin(), arguments.end());
+        std::vector<char*> argv;
+        for (std::string& argument : all) argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        const std::string output = (folder / "output.txt").string();
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+        posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+        pid_t pid = 0;
+        const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (spawned != 0) return -1;
+        int status = 0;
+        waitpid(pid, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    json Dump(const std::string& file) const {
+        std::ifstream in(folder / file);
+        return json::parse(in, nullptr, false);
+    }
+    // The components of the object at `path` in a dump, or null.
+    static json Object(const json& dump, const std::string& path) {
+        for (const json& object : dump["objects"]) {
+            if (object["path"] == path) return object;
+        }
+        return nullptr;
+    }
+    static std::string TextOf(const json& dump, const std::string& path) {
+        const json object = Object(dump, path);
+        return object.is_null() ? "(no " + path + ")" : object["components"]["Text"]["text"].get<std::string>();
+    }
+    // The translation of `id` in the shipped language file of `lang`.
+    static std::string Translation(const std::string& lang, const std::string& id) {
+        const char* content = std::getenv("PATHWELL_CONTENT");
+        std::ifstream in(fs::path(content ? content : "content") / "resources/Languages" / (lang + ".json"));
+        const json table = json::parse(in, nullptr, false);
+        return table.is_object() && table.contains(id) ? table[id].get<std::string>() : "(no translation of " + id + ")";
+    }
+
+    fs::path folder;
+};
+
+TEST_P(GameLoop, SolvesALevelGoesOnAndComesBackHomeWithTheNewStars) {
+    const LoopCase& c = GetParam();
+    ASSERT_EQ(Run({"--headless", "--lang", c.lang, "--data-dir", (folder / "data").string(), "--script",
+                   std::string(PATHWELL_E2E_SCRIPTS) + "/" + c.script}),
+              0)
+        << std::ifstream(folder / "output.txt").rdbuf();
+    const std::string mode = c.mode;
+    const std::string total = "3/" + std::to_string(c.possibleStars);
+
+    const json solved = Dump("solved.json");
+    EXPECT_EQ(solved["scene"], mode + "1_level-1");
+    EXPECT_EQ(solved["preferences"][mode + "1_level-1stars"], 3);
+    EXPECT_EQ(solved["preferences"][mode + "1_level-2"], 1);
+
+    EXPECT_EQ(Dump("next.json")["scene"], mode + "1_level-2");
+
+    const json levels = Dump("levels.json");
+    EXPECT_EQ(levels["scene"], "SelectLevel");
+    EXPECT_EQ(TextOf(levels, "Canvas/Header/StarsRow/CollectedStars"), total);
+    EXPECT_EQ(TextOf(levels, "Canvas/Header/PackTitle"), Translation(c.lang, "Easy"));
+    for (const char* star : {"Star1", "Star2", "Star3"}) {
+        const json image = Object(levels, std::string("Canvas/Buttons-Panel/Level1/LevelUnlocked/") + star);
+        ASSERT_FALSE(image.is_null()) << star;
+        EXPECT_EQ(image["components"]["Image"]["sprite"], "art/star.svg") << star;
+    }
+    EXPECT_EQ(Object(levels, "Canvas/Buttons-Panel/Level2/LevelUnlocked")["activeSelf"], true);
+    EXPECT_EQ(Object(levels, "Canvas/Buttons-Panel/Level3/LockImage")["activeSelf"], true);
+
+    const json packs = Dump("packs.json");
+    EXPECT_EQ(packs["scene"], "SelectPackScene");
+    EXPECT_EQ(TextOf(packs, "Canvas/ButtonsPanel/Pack1/Unlocked/StarsCollectedText"), total);
+    EXPECT_EQ(TextOf(packs, "Canvas/Title"), Translation(c.lang, "Select a pack"));
+
+    const json home = Dump("home.json");
+    EXPECT_EQ(home["scene"], "HomeScene");
+    EXPECT_EQ(TextOf(home, "Canvas/HomePanel/StandardMode/Label"), Translation(c.lang, "Standard mode"));
+    EXPECT_EQ(TextOf(home, "Canvas/HomePanel/RotationMode/Hint"), Translation(c.lang, "Rotation mode hint"));
+
+    for (const char* shot : {"home.png", "packs.png", "levels.png", "level.png", "solved.png", "levels_after.png"}) {
+        const auto image = Engine::ImageFile::Load(folder / shot);
+        ASSERT_TRUE(image.has_value()) << shot;
+        EXPECT_EQ(image->width, 1080) << shot;
+        EXPECT_EQ(image->height, 1920) << shot;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, GameLoop,
+                         ::testing::Values(LoopCase{"standard", "game_loop_standard.txt", "en", "LP", 120},
+                                           LoopCase{"rotation", "game_loop_rotation.txt", "en", "RP", 60},
+                                           LoopCase{"russian", "game_loop_standard.txt", "ru", "LP", 120},
+                                           LoopCase{"turkish", "game_loop_standard.txt", "tr", "LP", 120}),
+                         [](const ::testing::TestParamInfo<LoopCase>& loop) { return std::string(loop.param.name); });
+
+}  // namespace

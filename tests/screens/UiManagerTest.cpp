@@ -1,0 +1,102 @@
+// The home scene's panel switcher: the first home panel with "firstShow", later ones with "show",
+// the block held for the length of a transition, which panel is hidden for which change, and a
+// state value outside the screen states.
+#include "screens/ScreenFixture.h"
+
+#include "platform/anim/Animator.h"
+#include "platform/core/SceneLoader.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "support/LogGuard.h"
+#include "ui_state/GameManager.h"
+#include "ui_state/UiManager.h"
+
+namespace {
+
+using UITemplate::GameState;
+using StateMachine = UITemplate::GameManager;
+
+class PanelSwitcher : public ScreenFixture {
+protected:
+    UITemplate::UiManager& Switcher() { return *game.World().FindObjectOfType<UITemplate::UiManager>(); }
+    bool Blocked() { return StateMachine::BlockChangeGameState(); }
+    bool RunTransition() { return game.FramesUntil([&] { return !Blocked(); }, 120); }
+    static bool InState(Engine::GameObject* panel, const char* state) {
+        return panel->GetComponent<Engine::Animator>()->IsInState(state);
+    }
+    // An inactive panel under the canvas, with the standard panel controller.
+    Engine::GameObject* MakePanel(const std::string& name) {
+        const Engine::Json prefab = Engine::Json::parse(R"({"format": 1, "object": {"name": ")" + name +
+                                                        R"(", "active": false, "rectTransform": {},
+            "components": [{"component": "CanvasGroup"},
+                           {"component": "Animator", "controller": "animations/Panel.controller.json",
+                            "updateMode": "UnscaledTime"}]}})");
+        return Engine::SceneLoader::Instantiate(game.World(), prefab, "test panel", Find("Canvas"));
+    }
+};
+
+TEST_F(PanelSwitcher, TheFirstHomePanelPlaysFirstShowAndHoldsTheBlockUntilItEnds) {
+    StartGame();
+    Engine::GameObject* home = Find("HomePanel");
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(StateMachine::GameState(), GameState::Home);
+    EXPECT_TRUE(InState(home, "firstShow"));
+    EXPECT_TRUE(Blocked());
+    StateMachine::SetGameState(GameState::Settings);
+    EXPECT_EQ(StateMachine::GameState(), GameState::Home) << "refused while the panel animates";
+    ASSERT_TRUE(RunTransition());
+    EXPECT_FALSE(UITemplate::UiManager::_firstLoad);
+}
+
+TEST_F(PanelSwitcher, ComingBackHomeFromAPausedLevelRunsTimeAndShowsThePanelWithShow) {
+    StartGame();
+    ASSERT_TRUE(RunTransition());
+    Engine::Time::SetTimeScale(0.0f);
+    Engine::SceneManager::LoadScene("HomeScene");
+    game.Frames(2);
+    EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 1.0f);
+    EXPECT_TRUE(InState(Find("HomePanel"), "show"));
+    EXPECT_TRUE(RunTransition());
+}
+
+struct Step {
+    GameState to;
+    std::vector<const char*> activeAfter;  // panels active once the transition ended
+    std::vector<const char*> inactiveAfter;
+    const char* shownWithShow;  // the panel that received "show"
+};
+
+TEST_F(PanelSwitcher, EachChangeHidesThePanelLeftExceptBeneathRateLanguagesAndPlatformMessages) {
+    StartGame();
+    ASSERT_TRUE(RunTransition());
+    UITemplate::UiManager& switcher = Switcher();
+    switcher._settingsPanel = MakePanel("Settings");
+    switcher._ratePanel = MakePanel("Rate");
+    switcher._gamePlatformPanel = MakePanel("Platform");
+    const Step steps[] = {
+        {GameState::Settings, {"Settings"}, {"HomePanel"}, "Settings"},
+        {GameState::Rate, {"Settings", "Rate"}, {}, "Rate"},
+        {GameState::Settings, {"Settings"}, {"Rate"}, "Settings"},
+        {GameState::GamePlatformMessage, {"Settings", "Platform"}, {}, "Platform"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::string(UITemplate::GameStateName(step.to)));
+        StateMachine::SetGameState(step.to);
+        ASSERT_TRUE(RunTransition());
+        for (const char* name : step.activeAfter) EXPECT_NE(Find(name), nullptr) << name << " should be up";
+        for (const char* name : step.inactiveAfter) EXPECT_EQ(Find(name), nullptr) << name << " should be hidden";
+        EXPECT_TRUE(InState(Find(step.shownWithShow), "show"));
+    }
+}
+
+TEST_F(PanelSwitcher, AStateOutsideTheScreenStatesIsLoggedAndReleasesTheBlock) {
+    StartGame();
+    ASSERT_TRUE(RunTransition());
+    TestSupport::LogGuard log;
+    log.Expect("lastState 40 or newState 1 is not a screen state");
+    Switcher().OnGameStateChanged(static_cast<GameState>(40), GameState::Home);
+    EXPECT_FALSE(Blocked());
+    EXPECT_NE(Find("HomePanel"), nullptr);
+}
+
+}  // namespace
