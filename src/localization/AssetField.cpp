@@ -34,4 +34,18 @@ void LogAssetProblem(const AssetLocation& where, std::string_view problem) {
     Engine::Log::Write(line);
 }
 
+bool CheckAssetDocument(const Engine::Json& document, const AssetLocation& top, int format, std::string_view notAnObject) {
+    if (!document.is_object()) {
+        LogAssetProblem(top, notAnObject);
+        return false;
+    }
+    int found = 0;
+    if (!ReadAssetField(document, "format", found, top)) return false;
+    if (found != format) {
+        LogAssetProblem(top.Member("format"), "unknown format " + std::to_string(found));
+        return false;
+    }
+    return true;
+}
+
 }  // namespace MultiLanguage

@@ -23,6 +23,10 @@ struct AssetLocation {
 // Writes "file: path: problem" (or "file: problem" at the top) as one log line.
 void LogAssetProblem(const AssetLocation& where, std::string_view problem);
 
+// Checks the top of an asset document: an object (else logs `notAnObject`) whose "format" is
+// `format`; false (logged) otherwise.
+bool CheckAssetDocument(const Engine::Json& document, const AssetLocation& top, int format, std::string_view notAnObject);
+
 // Reads member `name` of `object` into `out`. A member that is absent is logged only when
 // `required`; a member of the wrong kind is always logged. Either way `out` keeps its value
 // and false is returned.

@@ -62,16 +62,7 @@ Engine::Color ColorsPreset::Find(MultiLanguage::ColorName colorName, MultiLangua
 
 ColorsPreset ColorsPreset::FromJson(const Engine::Json& document, const std::string& file) {
     const AssetLocation top{file, ""};
-    if (!document.is_object()) {
-        LogAssetProblem(top, "expected an object with \"_presets\"");
-        return {};
-    }
-    int format = 0;
-    if (!ReadAssetField(document, "format", format, top)) return {};
-    if (format != FORMAT) {
-        LogAssetProblem(top.Member("format"), "unknown format " + std::to_string(format));
-        return {};
-    }
+    if (!CheckAssetDocument(document, top, FORMAT, "expected an object with \"_presets\"")) return {};
     const auto list = document.find("_presets");
     const AssetLocation listLocation = top.Member("_presets");
     if (list == document.end() || !list->is_array()) {

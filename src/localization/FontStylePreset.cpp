@@ -84,16 +84,7 @@ void FontStylePreset::UnloadAll() { Cache().clear(); }
 
 std::shared_ptr<FontStylePreset> FontStylePreset::FromJson(const Engine::Json& document, const std::string& file) {
     const AssetLocation top{file, ""};
-    if (!document.is_object()) {
-        LogAssetProblem(top, "expected a font style preset object");
-        return nullptr;
-    }
-    int format = 0;
-    if (!ReadAssetField(document, "format", format, top)) return nullptr;
-    if (format != FORMAT) {
-        LogAssetProblem(top.Member("format"), "unknown format " + std::to_string(format));
-        return nullptr;
-    }
+    if (!CheckAssetDocument(document, top, FORMAT, "expected a font style preset object")) return nullptr;
     auto preset = std::make_shared<FontStylePreset>();
     ReadAssetField(document, "FontStyleName", preset->FontStyleName, top, false);
     const auto defaultLook = document.find("Default");

@@ -42,16 +42,7 @@ Languages Languages::Load(std::string_view resource) {
 
 Languages Languages::FromJson(const Engine::Json& document, const std::string& file) {
     const AssetLocation top{file, ""};
-    if (!document.is_object()) {
-        LogAssetProblem(top, "expected an object with \"LanguageList\"");
-        return {};
-    }
-    int format = 0;
-    if (!ReadAssetField(document, "format", format, top)) return {};
-    if (format != FORMAT) {
-        LogAssetProblem(top.Member("format"), "unknown format " + std::to_string(format));
-        return {};
-    }
+    if (!CheckAssetDocument(document, top, FORMAT, "expected an object with \"LanguageList\"")) return {};
     const auto list = document.find("LanguageList");
     if (list == document.end() || !list->is_array()) {
         LogAssetProblem(top.Member("LanguageList"), "expected an array");
