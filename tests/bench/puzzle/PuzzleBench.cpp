@@ -42,3 +42,23 @@ void FrameWithTheBallRolling(benchmark::State& state) {
 BENCHMARK(FrameWithTheBallRolling)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+namespace {
+
+// Going from the level grid into a level and back, as a player does between levels.
+void SwitchBetweenLevelGridAndLevel(benchmark::State& state) {
+    TestSupport::GameHarness game;
+    game.Load("Startup");
+    game.Frames(2);
+    GameManager::currentPack = 1;
+    for (auto _ : state) {
+        game.Load("SelectLevel");
+        game.Frames(1);
+        game.Load("LP1_level-1");
+        game.Frames(1);
+    }
+    state.SetItemsProcessed(state.iterations() * 2);  // two scene loads per iteration
+}
+BENCHMARK(SwitchBetweenLevelGridAndLevel)->Unit(benchmark::kMillisecond);
+
+}  // namespace
