@@ -93,6 +93,22 @@ TEST_F(Program, ScriptedSolveDumpsTheWinAndTheUnlockedLevel) {
     EXPECT_TRUE(foundManager);
 }
 
+TEST_F(Program, AScriptedPlayEndsInTheSameStateEveryRun) {
+    // Fixed time step, seeded randomness: the same input must give the same game, byte for byte
+    // (the falling tiles' throws included).
+    std::string dumps[2];
+    for (std::string& dump : dumps) {
+        fs::remove_all(folder / "data");
+        ASSERT_EQ(Pathwell("--headless --seed 5 --scene LP1_level-1 --script '" + Script("solve_first_level.txt") + "'").exitCode, 0);
+        std::ifstream in(folder / "solved.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        dump = text.str();
+    }
+    EXPECT_FALSE(dumps[0].empty());
+    EXPECT_EQ(dumps[0], dumps[1]);
+}
+
 TEST_F(Program, DumpListsObjectsAndPreferences) {
     ASSERT_EQ(Pathwell("--headless --scene LP1_level-1 --frames 2 --dump state.json").exitCode, 0);
     const nlohmann::json dump = ReadJson("state.json");
