@@ -1,5 +1,5 @@
 // What the game asks of the application it runs in: quitting, the screen size, links, the
-// platform name, version and system language, internet reachability and the user data folder.
+// version and system language, internet reachability and the user data folder.
 // The runner fills these in; game code only reads them and asks to quit or open a link.
 #pragma once
 
@@ -24,8 +24,6 @@ public:
     static void SetUrlOpener(std::function<void(const std::string&)> opener) { _urlOpener = std::move(opener); }
 
     static const std::string& Version();
-    // "Android", "IPhonePlayer", "LinuxPlayer", ...: the running platform's name.
-    static const std::string& PlatformName() { return _platformName; }
     // The device's language as a language code ("en", "de", ...), as the device reports it.
     static const std::string& SystemLanguage() { return _systemLanguage; }
     static void SetSystemLanguage(std::string code) { _systemLanguage = std::move(code); }
@@ -43,7 +41,6 @@ private:
     static inline int _screenWidth = 1080;
     static inline int _screenHeight = 1920;
     static inline std::function<void(const std::string&)> _urlOpener;
-    static inline std::string _platformName = "LinuxPlayer";
     static inline std::string _systemLanguage = "en";
     static inline bool _internetReachable = true;
     static inline std::filesystem::path _dataFolder = ".";

@@ -38,7 +38,6 @@ public:
     bool LoadNow(const std::string& name);
     // Runs a pending load; the world calls it at the end of each frame.
     void RunPendingLoad();
-    bool HasPendingLoad() const { return !_pending.empty(); }
 
     // Raised after a scene was built and woken, with its name.
     Event<const std::string&> SceneLoaded;

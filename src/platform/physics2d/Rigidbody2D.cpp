@@ -27,18 +27,6 @@ struct EnumNames<RigidbodyConstraints2D> {
     }
 };
 
-Vec2 Rigidbody2D::Velocity() const {
-    PhysicsScene* scene = PhysicsScene::Current();
-    const BodyId id = scene ? scene->BodyOf(*this) : BodyId{};
-    return id.IsNull() ? Vec2{} : scene->Physics().LinearVelocity(id);
-}
-
-float Rigidbody2D::AngularVelocity() const {
-    PhysicsScene* scene = PhysicsScene::Current();
-    const BodyId id = scene ? scene->BodyOf(*this) : BodyId{};
-    return id.IsNull() ? 0.0f : scene->Physics().AngularVelocity(id);
-}
-
 // The body's type may have changed this frame (kinematic made dynamic just before the impulse):
 // bring it in line first so the impulse is not ignored.
 static BodyId LiveDynamicBody(const Rigidbody2D& body) {

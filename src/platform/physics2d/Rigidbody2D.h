@@ -20,9 +20,6 @@ public:
     float gravityScale = 1.0f;
     RigidbodyConstraints2D constraints = RigidbodyConstraints2D::None;
 
-    // World units per second / degrees per second, as the last step left them.
-    Vec2 Velocity() const;
-    float AngularVelocity() const;
     // An instant change of momentum (mass from the colliders, density 1).
     void AddImpulse(Vec2 impulse);
     // An instant change of angular momentum, in degree-based units (see PhysicsWorld).
