@@ -13,7 +13,6 @@
 #include "platform/render/HeadlessRenderer.h"
 #include "platform/render/SdlWindowRenderer.h"
 #include "platform/ui/CanvasDrawer.h"
-#include "puzzle/LevelSceneBuilder.h"
 #include "ui_state/GameManager.h"
 
 namespace App {
@@ -41,22 +40,18 @@ GameHost::GameHost(const HostSettings& settings) {
     const Engine::PixelSize size = _renderer->OutputSize();
     Engine::Application::SetScreenSize(size.width, size.height);
     _textures = std::make_unique<Engine::TextureCache>(*_renderer);
-    _world = std::make_unique<Engine::World>();
-    _scenes = std::make_unique<Engine::SceneManager>(*_world);
-    _drawer = std::make_unique<Engine::FrameDrawer>(*_world, *_renderer, *_textures, !settings.headless);
-    Engine::AddWorldParticleOverlay(*_drawer, *_world);  // world particles draw under the UI
-    Engine::CanvasDrawer::Attach(*_world, *_drawer, *_renderer);
-    _physics = std::make_unique<Engine::PhysicsScene>(*_world);
-    AddLevelSceneBuilder(*_scenes);
+    _game = std::make_unique<GameWorld>();
+    Engine::World& world = _game->World();
+    _drawer = std::make_unique<Engine::FrameDrawer>(world, *_renderer, *_textures, !settings.headless);
+    Engine::AddWorldParticleOverlay(*_drawer, world);  // world particles draw under the UI
+    Engine::CanvasDrawer::Attach(world, *_drawer, *_renderer);
     _screenState = [] { return std::string(UITemplate::GameStateName(UITemplate::GameManager::GameState())); };
 }
 
 GameHost::~GameHost() {
-    if (_world) _world->BroadcastApplicationQuit();
-    _physics.reset();
+    if (_game) _game->World().BroadcastApplicationQuit();
     _drawer.reset();
-    _scenes.reset();
-    _world.reset();
+    _game.reset();
     _textures.reset();
     _renderer.reset();
     Engine::Audio::Use(nullptr);
@@ -64,12 +59,12 @@ GameHost::~GameHost() {
     Engine::PlayerPrefs::Use(nullptr);
 }
 
-bool GameHost::Start(const std::string& scene) { return _scenes->LoadNow(scene); }
+bool GameHost::Start(const std::string& scene) { return _game->Scenes().LoadNow(scene); }
 
 void GameHost::Frame(float seconds, bool draw) {
     Engine::Time::BeginFrame(seconds);
     _audio->Advance(Engine::Time::UnscaledDeltaTime());
-    _world->Step(draw);
+    _game->World().Step(draw);
     if (draw && _drawer->Presented()) _renderer->EndFrame();
 }
 

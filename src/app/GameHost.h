@@ -1,15 +1,13 @@
-// Everything one run of the game needs, set up in order and torn down in reverse: the world and
-// scene manager, the preferences store, the renderer (a window or headless), textures, the frame
+// Everything one run of the game needs, set up in order and torn down in reverse: the game world
+// (world, scenes, physics), the preferences store, the renderer (a window or headless), textures, the frame
 // drawer, the audio backend, and the registration of every component type. Runners drive it one
 // frame at a time.
 #pragma once
 
+#include "app/GameWorld.h"
 #include "app/StateDump.h"
 #include "platform/audio/AudioBackend.h"
-#include "platform/core/SceneManager.h"
-#include "platform/core/World.h"
 #include "platform/draw/FrameDrawer.h"
-#include "platform/physics2d/PhysicsScene.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextureCache.h"
@@ -55,8 +53,8 @@ public:
     bool SaveScreenshot(const std::filesystem::path& file);
     bool WriteDump(const std::filesystem::path& file);
 
-    Engine::World& GetWorld() { return *_world; }
-    Engine::SceneManager& Scenes() { return *_scenes; }
+    Engine::World& GetWorld() { return _game->World(); }
+    Engine::SceneManager& Scenes() { return _game->Scenes(); }
     Engine::Renderer& GetRenderer() { return *_renderer; }
 
 private:
@@ -64,10 +62,8 @@ private:
     std::unique_ptr<Engine::AudioBackend> _audio;
     std::unique_ptr<Engine::Renderer> _renderer;
     std::unique_ptr<Engine::TextureCache> _textures;
-    std::unique_ptr<Engine::World> _world;
-    std::unique_ptr<Engine::SceneManager> _scenes;
+    std::unique_ptr<GameWorld> _game;
     std::unique_ptr<Engine::FrameDrawer> _drawer;
-    std::unique_ptr<Engine::PhysicsScene> _physics;
     ScreenStateProvider _screenState;
 };
 

@@ -39,21 +39,16 @@ GameHarness::GameHarness(int screenWidth, int screenHeight) {
     GameManager::levelMode.clear();
     GameManager::currentPack = 0;
     GameManager::currentLevel = 0;
-    _world = std::make_unique<Engine::World>();
-    _scenes = std::make_unique<Engine::SceneManager>(*_world);
-    _physics = std::make_unique<Engine::PhysicsScene>(*_world);
-    AddLevelSceneBuilder(*_scenes);
+    _game = std::make_unique<App::GameWorld>();
 }
 
 GameHarness::~GameHarness() {
-    _physics.reset();
-    _scenes.reset();
-    _world.reset();
+    _game.reset();
     Engine::Audio::Use(nullptr);
     Engine::PlayerPrefs::Use(nullptr);
 }
 
-bool GameHarness::Load(const std::string& scene) { return _scenes->LoadNow(scene); }
+bool GameHarness::Load(const std::string& scene) { return _game->Scenes().LoadNow(scene); }
 
 bool GameHarness::LoadLevelFixture(const std::string& fixture) {
     const std::filesystem::path file = FixtureLevelFolder() / (fixture + ".json");
@@ -61,15 +56,15 @@ bool GameHarness::LoadLevelFixture(const std::string& fixture) {
     const auto document = nlohmann::ordered_json::parse(in, nullptr, false);
     const auto level = ParseLevelDescription(document, file.string());
     if (!level) return false;
-    _world->DestroySceneObjects();
-    return BuildLevelScene(*_world, *level);
+    World().DestroySceneObjects();
+    return BuildLevelScene(World(), *level);
 }
 
 void GameHarness::Frames(int count) {
     for (int i = 0; i < count; ++i) {
         Engine::Time::BeginFrame(FRAME_TIME);
         _audio.Advance(FRAME_TIME);
-        _world->Step(false);
+        World().Step(false);
         Engine::Input::BeginFrame();
     }
 }

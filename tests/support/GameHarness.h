@@ -4,10 +4,8 @@
 // a finger on the screen would.
 #pragma once
 
+#include "app/GameWorld.h"
 #include "platform/audio/RecordingAudioBackend.h"
-#include "platform/core/SceneManager.h"
-#include "platform/core/World.h"
-#include "platform/physics2d/PhysicsScene.h"
 #include "platform/prefs/MemoryPreferences.h"
 
 #include <filesystem>
@@ -39,8 +37,8 @@ public:
     void Move(Engine::Vec2 world);
     void Release(Engine::Vec2 world);
 
-    Engine::World& World() { return *_world; }
-    Engine::SceneManager& Scenes() { return *_scenes; }
+    Engine::World& World() { return _game->World(); }
+    Engine::SceneManager& Scenes() { return _game->Scenes(); }
     Engine::MemoryPreferences& Prefs() { return _prefs; }
     Engine::RecordingAudioBackend& Audio() { return _audio; }
     // Names of the clips played since the start (or the last ClearAudio), in order.
@@ -51,9 +49,7 @@ private:
 
     Engine::MemoryPreferences _prefs;
     Engine::RecordingAudioBackend _audio;
-    std::unique_ptr<Engine::World> _world;
-    std::unique_ptr<Engine::SceneManager> _scenes;
-    std::unique_ptr<Engine::PhysicsScene> _physics;
+    std::unique_ptr<App::GameWorld> _game;
 };
 
 // The folder of the fixture level files.

@@ -1,0 +1,9 @@
+#include "app/GameWorld.h"
+
+#include "puzzle/LevelSceneBuilder.h"
+
+namespace App {
+
+GameWorld::GameWorld() { AddLevelSceneBuilder(_scenes); }
+
+}  // namespace App
