@@ -6,7 +6,7 @@
 #include "puzzle/GameManager.h"
 #include "puzzle/LevelCompletedDialog.h"
 #include "puzzle/Tile.h"
-#include "selection/ProgressRecords.h"
+#include "profile/ProgressRecords.h"
 
 #include <algorithm>
 

@@ -12,8 +12,8 @@
 #include "profile/GamePresets.h"
 #include "puzzle/GameManager.h"
 #include "selection/LevelButtonScript.h"
-#include "selection/ProgressKeys.h"
-#include "selection/ProgressRecords.h"
+#include "profile/ProgressKeys.h"
+#include "profile/ProgressRecords.h"
 #include "ui_state/GameManager.h"
 
 #include <algorithm>

@@ -11,7 +11,7 @@
 #include "platform/ui/UiImage.h"
 #include "profile/GamePresets.h"
 #include "puzzle/GameManager.h"
-#include "selection/ProgressRecords.h"
+#include "profile/ProgressRecords.h"
 #include "ui_state/GameManager.h"
 
 #include <algorithm>

@@ -8,7 +8,7 @@
 #include "puzzle/LevelCompletedDialog.h"
 #include "puzzle/LevelLoader.h"
 #include "puzzle/Tile.h"
-#include "selection/ProgressRecords.h"
+#include "profile/ProgressRecords.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 #include "platform/ui/UiImage.h"
 #include "profile/GamePresets.h"
 #include "puzzle/GameManager.h"
-#include "selection/ProgressRecords.h"
+#include "profile/ProgressRecords.h"
 
 namespace {
 

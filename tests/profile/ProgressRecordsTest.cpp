@@ -1,7 +1,7 @@
 // When a level counts as solved for the level grid's mark: the next level unlocked, or for the
 // pack's last level the pack completed; reading never creates an entry.
 #include "platform/prefs/MemoryPreferences.h"
-#include "selection/ProgressRecords.h"
+#include "profile/ProgressRecords.h"
 
 #include <gtest/gtest.h>
 

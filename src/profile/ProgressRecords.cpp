@@ -1,7 +1,7 @@
-#include "selection/ProgressRecords.h"
+#include "profile/ProgressRecords.h"
 
 #include "platform/prefs/Preferences.h"
-#include "selection/ProgressKeys.h"
+#include "profile/ProgressKeys.h"
 
 namespace ProgressRecords {
 

@@ -1,4 +1,4 @@
-#include "selection/ProgressKeys.h"
+#include "profile/ProgressKeys.h"
 
 namespace ProgressKeys {
 
