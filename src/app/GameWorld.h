@@ -1,6 +1,7 @@
 // The running game's world as both the program and the in-process tests need it: the World,
 // its SceneManager (which also builds level scenes by name) and the PhysicsScene, created and
-// torn down in the right order. Drawing, sound and preferences are the owner's business.
+// torn down in the right order; the sound players read the profile's switches from it on.
+// Drawing, sound output and preferences are the owner's business.
 #pragma once
 
 #include "platform/core/SceneManager.h"

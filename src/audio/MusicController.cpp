@@ -2,8 +2,8 @@
 #include "audio/MusicController.h"
 
 #include "audio/KeepAcrossScenes.h"
+#include "audio/SoundManager.h"
 #include "platform/audio/AudioSource.h"
-#include "profile/Scores.h"
 
 namespace UITemplate {
 
@@ -12,7 +12,7 @@ void MusicController::Awake() {
         _isCopy = true;
         return;
     }
-    OnToggleMusic(Scores::Instance().IsMusic());
+    OnToggleMusic(SoundManager::MusicOn());
     SoundManager::PlayMusic(MusicType::Default, 1.0f);
 }
 
@@ -49,7 +49,7 @@ void MusicController::OnPlayMusic(MusicType music, float volume) {
     if (!source) return;
     source->clip = ClipForType(_clips, music, _defaultMusic);
     source->SetVolume(volume);
-    if (Scores::Instance().IsMusic()) source->Play();
+    if (SoundManager::MusicOn()) source->Play();
 }
 
 void MusicController::Register(Engine::ComponentRegistry& registry) {

@@ -2,9 +2,9 @@
 #include "audio/SoundController.h"
 
 #include "audio/KeepAcrossScenes.h"
+#include "audio/SoundManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/base/Log.h"
-#include "profile/Scores.h"
 
 namespace UITemplate {
 
@@ -13,7 +13,7 @@ void SoundController::Awake() {
         _isCopy = true;
         return;
     }
-    OnToggleEffects(Scores::Instance().IsSound());
+    OnToggleEffects(SoundManager::EffectsOn());
 }
 
 void SoundController::OnEnable() {
@@ -43,7 +43,7 @@ void SoundController::OnPlaySound(SoundType sound, float volume, bool loop) {
 }
 
 void SoundController::OnPlaySoundClip(const Engine::AudioClipRef& clip, float volume, bool loop) {
-    if (!Scores::Instance().IsSound() || clip.Empty()) return;
+    if (!SoundManager::EffectsOn() || clip.Empty()) return;
     if (!loop) {
         if (Engine::AudioSource* source = SourceOrReport(_source, "_source")) source->PlayOneShot(clip, volume);
         return;

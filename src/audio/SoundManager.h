@@ -3,6 +3,7 @@
 // while no player is active are dropped. Each operation raises exactly one event.
 #pragma once
 
+#include "audio/SoundSwitches.h"
 #include "platform/base/Event.h"
 #include "platform/core/Asset.h"
 
@@ -36,6 +37,15 @@ public:
     static void SetSoundVolume(float volume) { SetSoundVolumeAction.Raise(volume); }
     static void OnToggleMusic(bool state) { ToggleMusic.Raise(state); }
     static void OnToggleEffects(bool state) { ToggleEffects.Raise(state); }
+
+    // Where the players read the sound switches; `switches` must outlive its use, null
+    // uninstalls. While none is installed both switches count as on.
+    static void UseSwitches(const SoundSwitches* switches) { _switches = switches; }
+    static bool EffectsOn() { return !_switches || _switches->IsSound(); }
+    static bool MusicOn() { return !_switches || _switches->IsMusic(); }
+
+private:
+    static inline const SoundSwitches* _switches = nullptr;
 };
 
 }  // namespace UITemplate

@@ -130,6 +130,29 @@ TEST_F(SoundPlayers, MusicOffPausesItAndAMusicRequestWaitsUntilMusicIsOn) {
     EXPECT_TRUE(heard.back().loop);
 }
 
+// Players started for a profile whose switches were stored off read them from the profile
+// through the sound bus: no music starts and no effect plays.
+class SoundPlayersOfAQuietProfile : public SoundPlayers {
+protected:
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        UITemplate::Scores::Instance().SetIsMusic(false);
+        UITemplate::Scores::Instance().SetIsSound(false);
+        SoundPlayers::SetUp();
+    }
+};
+
+TEST_F(SoundPlayersOfAQuietProfile, StartSilentAndPlayOnceSwitchedOn) {
+    SoundManager::Play(SoundType::Button);
+    EXPECT_EQ(Count(game.Audio().Entries(), AudioAction::Play, "music_calm"), 0);
+    EXPECT_EQ(Count(game.Audio().Entries(), AudioAction::Play, "button"), 0);
+    UITemplate::Scores::Instance().SetIsSound(true);
+    UITemplate::Scores::Instance().SetIsMusic(true);
+    SoundManager::Play(SoundType::Button);
+    EXPECT_EQ(Count(game.Audio().Entries(), AudioAction::Play, "music_calm"), 1);
+    EXPECT_EQ(Count(game.Audio().Entries(), AudioAction::Play, "button"), 1);
+}
+
 TEST_F(SoundPlayers, AnInactivePlayerHearsNothingAndListensAgainWhenActive) {
     sounds->Owner().SetActive(false);
     Mark();
