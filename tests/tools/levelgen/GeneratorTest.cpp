@@ -1,13 +1,13 @@
 // Generated levels: minimal solutions in range, stars on middle tiles of the solution route,
 // hint pieces along the solved track from start to goal, and the committed files reproduced
 // byte for byte from their seeds.
-#include "levelgen/BoardText.h"
 #include "levelgen/Generator.h"
 #include "levelgen/LevelBatch.h"
 #include "levelgen/LevelCatalog.h"
-#include "levelgen/LevelFile.h"
-#include "levelgen/PathJudge.h"
-#include "levelgen/Solver.h"
+#include "levels/BoardText.h"
+#include "levels/LevelFile.h"
+#include "solver/PathJudge.h"
+#include "solver/Solver.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace Levelgen {
+namespace Levels {
 namespace {
 
 std::filesystem::path ShippedLevelsDir() {
@@ -147,4 +147,4 @@ TEST(ShippedLevels, SampleIsSolvableCollectingEveryStar) {
 }
 
 }  // namespace
-}  // namespace Levelgen
+}  // namespace Levels
