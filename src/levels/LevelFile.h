@@ -1,6 +1,7 @@
-// Level files (content/levels/<name>.json, format LEVEL_FORMAT below): writing a Level as the JSON text the game
-// loads, and reading one back with every field checked. A bad file gives one error line naming
-// the file, the JSON path and what is wrong (also written to the log); nothing half-read escapes.
+// Level files (content/levels/<name>.json, format LEVEL_FORMAT): the one writer of a Level as the
+// JSON text the game loads, and the one reader, which checks every field. A bad file gives one
+// error line naming the file, the JSON path and what is wrong (also written to the log); nothing
+// half-read escapes. docs/levels.md describes the format.
 #pragma once
 
 #include "levels/Level.h"

@@ -32,7 +32,7 @@ std::array<double, 3> LevelGeometry::CameraPosition() const {
 }
 
 std::array<double, 2> LevelGeometry::ConnectionPoint(Direction side) const {
-    const double half = GRID_SIZE / _columns * 0.5;
+    const double half = TileSide() * 0.5;
     switch (side) {
         case Direction::E: return {RoundTo3(half), 0.0};
         case Direction::N: return {0.0, RoundTo3(half)};

@@ -26,6 +26,8 @@ public:
 
     // Distance between neighbouring cell centres, world units.
     double Pitch() const { return _pitch; }
+    // The side of one tile, world units: the pitch without the gap between cells.
+    double TileSide() const { return GRID_SIZE / _columns; }
     // The authored tile size in pixels (pitch times pixels per unit, rounded to 3 decimals as
     // in the level file), so world tile size = pitch.
     double TileSizePixels() const;

@@ -76,7 +76,7 @@ bool AddTile(Engine::World& world, Engine::GameObject& tiles, const Levels::Tile
     const std::string prefab = "tiles/" + Capitalised(std::string(Levels::PieceName(model.piece)));
     Engine::GameObject* object = Engine::SceneLoader::InstantiateResource(world, prefab, &tiles);
     if (!object) return false;
-    const float side = static_cast<float>(LevelGeometry::GRID_SIZE / geometry.Columns());
+    const float side = static_cast<float>(geometry.TileSide());
     const Engine::Vec2 position = ToVec2(geometry.CellCentre(cell));
     object->SetName("Tile" + std::to_string(index));
     object->GetTransform().SetLocalPosition({position.x, position.y, 0});
@@ -109,7 +109,7 @@ bool AddTile(Engine::World& world, Engine::GameObject& tiles, const Levels::Tile
 
 void AddHintPiece(Engine::World& world, Engine::GameObject& hint, const Levels::HintPiece& model, int index,
                   const LevelGeometry& geometry) {
-    const float side = static_cast<float>(LevelGeometry::GRID_SIZE / geometry.Columns());
+    const float side = static_cast<float>(geometry.TileSide());
     const Engine::Vec2 position = ToVec2(geometry.CellCentre(model.cell));
     Engine::GameObject& piece = world.CreateObject("HintPiece" + std::to_string(index), &hint);
     piece.GetTransform().SetLocalPosition({position.x, position.y, 0});

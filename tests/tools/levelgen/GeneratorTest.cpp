@@ -5,7 +5,9 @@
 #include "levelgen/LevelBatch.h"
 #include "levelgen/LevelCatalog.h"
 #include "levels/BoardText.h"
+#include "levels/GameModes.h"
 #include "levels/LevelFile.h"
+#include "levels/LevelName.h"
 #include "solver/PathJudge.h"
 #include "solver/Solver.h"
 
@@ -120,6 +122,21 @@ TEST(Generator, RegeneratesCommittedFilesByteForByte) {
         ASSERT_TRUE(std::filesystem::exists(file)) << file;
         EXPECT_EQ(LevelToJsonText(*result.level), ReadText(file)) << name;
     }
+}
+
+TEST(ShippedLevels, CatalogPlansEveryLevelOfTheModeTableInPackOrder) {
+    std::vector<std::string> expected;
+    for (const ModeSize& mode : MODES) {
+        for (int pack = 1; pack <= mode.packs; ++pack) {
+            for (int level = 1; level <= mode.levelsPerPack; ++level) expected.push_back(FormatLevelName({std::string(mode.code), pack, level}));
+        }
+    }
+    std::vector<std::string> planned;
+    for (const LevelPlan& plan : ShippedLevels()) {
+        planned.push_back(plan.name);
+        EXPECT_EQ(FormatLevelName({plan.mode, plan.pack, plan.level}), plan.name);
+    }
+    EXPECT_EQ(planned, expected);
 }
 
 TEST(ShippedLevels, AllTwoHundredReadAndAreDistinct) {
