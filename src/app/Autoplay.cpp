@@ -2,16 +2,17 @@
 
 #include "app/HostSetup.h"
 #include "app/LiveBoard.h"
-#include "levelgen/Solver.h"
+#include "levels/GameModes.h"
+#include "levels/LevelName.h"
 #include "platform/app/SdlPlatform.h"
 #include "platform/base/Log.h"
 #include "platform/core/Input.h"
 #include "platform/draw/Camera.h"
 #include "puzzle/Ball.h"
 #include "puzzle/GameManager.h"
+#include "solver/Solver.h"
 
 #include <cstdio>
-#include <regex>
 
 namespace App {
 namespace {
@@ -20,13 +21,6 @@ namespace {
 constexpr int SETTLE_FRAMES = 60;
 constexpr int MOVE_FRAME_LIMIT = 120;
 constexpr int GOAL_FRAME_LIMIT = 60 * 30;
-
-struct PackSize {
-    const char* mode;
-    int packs;
-    int levels;
-};
-constexpr PackSize MODES[] = {{"LP", 4, 40}, {"RP", 2, 20}};
 
 Engine::Vec2 ScreenPoint(Engine::Vec2 world) {
     const Engine::Camera* camera = Engine::Camera::Main();
@@ -38,29 +32,26 @@ bool BoardIdle() {
     return manager && manager->boardState == GameManager::NO_MOVE && !manager->Checking();
 }
 
-Levelgen::Solution SolveForStars(const LiveBoard& live) {
-    Levelgen::SolveRequest withStars;
+Levels::Solution SolveForStars(const LiveBoard& live) {
+    Levels::SolveRequest withStars;
     withStars.routeTiles = live.starTiles;
-    Levelgen::Solution solution = Levelgen::Solve(live.board, withStars);
+    Levels::Solution solution = Levels::Solve(live.board, withStars);
     if (solution.IsSolved() || live.starTiles.empty()) return solution;
-    return Levelgen::Solve(live.board);
+    return Levels::Solve(live.board);
 }
 
 }  // namespace
 
 std::vector<std::string> ExpandLevelList(const std::string& list) {
+    if (Levels::ParseLevelName(list)) return {list};
     std::vector<std::string> levels;
-    static const std::regex single(R"(^(LP|RP)[0-9]+_level-[0-9]+$)");
-    if (std::regex_match(list, single)) return {list};
-    static const std::regex pack(R"(^(LP|RP)([0-9]+)$)");
-    std::smatch match;
-    const bool isPack = std::regex_match(list, match, pack);
-    for (const PackSize& mode : MODES) {
-        const bool wanted = list == "all" || list == mode.mode || (isPack && match[1] == mode.mode);
-        if (!wanted) continue;
-        for (int p = 1; p <= mode.packs; ++p) {
-            if (isPack && std::stoi(match[2]) != p) continue;
-            for (int l = 1; l <= mode.levels; ++l) levels.push_back(GameManager::LevelSceneName(mode.mode, p, l));
+    for (const Levels::ModeSize& mode : Levels::MODES) {
+        const std::string code(mode.code);
+        const bool wholeMode = list == "all" || list == code;
+        for (int pack = 1; pack <= mode.packs; ++pack) {
+            // A pack is named by its mode code and number: "LP3".
+            if (!wholeMode && list != code + std::to_string(pack)) continue;
+            for (int level = 1; level <= mode.levelsPerPack; ++level) levels.push_back(Levels::FormatLevelName({code, pack, level}));
         }
     }
     return levels;
@@ -110,13 +101,13 @@ AutoplayResult Autoplayer::Play(const std::string& level) {
         result.reason = reason;
         return result;
     }
-    const Levelgen::Solution solution = SolveForStars(*live);
+    const Levels::Solution solution = SolveForStars(*live);
     if (!solution.IsSolved()) {
         result.reason = "no solution within the solver's bounds";
         return result;
     }
-    for (const Levelgen::Move& move : solution.moves) {
-        const bool ended = move.kind == Levelgen::MoveKind::Slide
+    for (const Levels::Move& move : solution.moves) {
+        const bool ended = move.kind == Levels::MoveKind::Slide
                                ? PlaySlide(live->CellCentre(move.from), live->CellCentre(move.to))
                                : PlayTurn(live->CellCentre(move.from));
         ++result.moves;

@@ -1,6 +1,7 @@
 #include "app/LiveBoard.h"
 
-#include "levelgen/Piece.h"
+#include "levels/LevelGeometry.h"
+#include "levels/Piece.h"
 #include "platform/core/World.h"
 #include "puzzle/Board.h"
 #include "puzzle/Tile.h"
@@ -9,7 +10,7 @@
 
 namespace App {
 
-Engine::Vec2 LiveBoard::CellCentre(Levelgen::Cell cell) const {
+Engine::Vec2 LiveBoard::CellCentre(Levels::Cell cell) const {
     return {origin.x + pitch * (static_cast<float>(cell.column) + 0.5f),
             origin.y - pitch * (static_cast<float>(cell.row) + 0.5f)};
 }
@@ -36,25 +37,27 @@ std::optional<LiveBoard> ReadLiveBoard(std::string& reason) {
         return std::nullopt;
     }
     LiveBoard live;
-    live.board = Levelgen::Board(static_cast<int>(grid->mapSize.x), static_cast<int>(grid->mapSize.y));
+    const int columns = static_cast<int>(grid->mapSize.x);
+    const int rows = static_cast<int>(grid->mapSize.y);
+    live.board = Levels::Board(columns, rows);
     live.origin = tilesObject->GetTransform().Position().XY();
-    live.pitch = grid->gridSize.x / grid->mapSize.x + 0.06f;
+    live.pitch = static_cast<float>(Levels::LevelGeometry(columns, rows).Pitch());
     for (const Engine::GameObject* object : tilesObject->Children()) {
         const ::Tile* tile = object->GetComponent<::Tile>();
         if (!tile) continue;
-        const std::optional<Levelgen::PieceKind> piece = Levelgen::PieceFromName(tile->type);
+        const std::optional<Levels::PieceKind> piece = Levels::PieceFromName(tile->type);
         if (!piece) {
             reason = "tile \"" + object->Name() + "\" has an unknown piece \"" + tile->type + "\"";
             return std::nullopt;
         }
         const Engine::Vec2 local = object->GetTransform().LocalPosition().XY();
-        const Levelgen::Cell cell{static_cast<int>(std::floor(local.x / live.pitch)),
+        const Levels::Cell cell{static_cast<int>(std::floor(local.x / live.pitch)),
                                   static_cast<int>(std::floor(-local.y / live.pitch))};
         if (!live.board.Contains(cell) || live.board.TileAt(cell)) {
             reason = "tile \"" + object->Name() + "\" is not alone on a cell of the board";
             return std::nullopt;
         }
-        Levelgen::Tile model;
+        Levels::Tile model;
         model.piece = *piece;
         model.rotation = 90 * QuarterTurns(object->GetTransform().LocalEulerAngles().z);
         model.isStartTile = tile->isStartTile;

@@ -1,9 +1,9 @@
-// Reads the board of the level scene that is running into the level solver's board model: the
+// Reads the board of the level scene that is running into the level model's board: the
 // grid size from the Board component, and every tile's cell (from its world position), piece,
 // rotation, flags and star. Also maps cells back to world positions for the bot's pointer.
 #pragma once
 
-#include "levelgen/Board.h"
+#include "levels/Board.h"
 #include "platform/base/Math.h"
 
 #include <optional>
@@ -12,12 +12,12 @@
 namespace App {
 
 struct LiveBoard {
-    Levelgen::Board board{1, 1};
+    Levels::Board board{1, 1};
     std::vector<int> starTiles;  // ids of tiles that carry a star
     Engine::Vec2 origin;         // world position of "Tiles"
     float pitch = 1.0f;          // distance between cell centres
 
-    Engine::Vec2 CellCentre(Levelgen::Cell cell) const;
+    Engine::Vec2 CellCentre(Levels::Cell cell) const;
 };
 
 // The live board, or nothing with the reason when the scene holds no readable level.

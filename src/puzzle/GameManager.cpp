@@ -1,6 +1,7 @@
 // The controller's life, the play state and the moves between scenes.
 #include "puzzle/GameManager.h"
 
+#include "levels/LevelName.h"
 #include "platform/app/Application.h"
 #include "platform/app/PlayerPrefs.h"
 #include "platform/base/Log.h"
@@ -19,10 +20,6 @@ constexpr float AUTHORED_ASPECT = 0.5625f;
 constexpr float CAMERA_MARGIN = 0.4f;
 
 }  // namespace
-
-std::string GameManager::LevelSceneName(const std::string& mode, int pack, int level) {
-    return mode + std::to_string(pack) + "_level-" + std::to_string(level);
-}
 
 void GameManager::Awake() {
     Engine::Time::SetTargetFrameRate(60);
@@ -101,7 +98,7 @@ void GameManager::PlayNextLevel() {
         return;
     }
     ++currentLevel;
-    Engine::SceneManager::LoadScene(LevelSceneName(levelMode, currentPack, currentLevel));
+    Engine::SceneManager::LoadScene(Levels::FormatLevelName({levelMode, currentPack, currentLevel}));
 }
 
 void GameManager::PlayNextLevelW() {

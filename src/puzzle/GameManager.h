@@ -3,6 +3,7 @@
 // touch moves every frame, walks the track after each move, and records the win.
 #pragma once
 
+#include "levels/GameModes.h"
 #include "platform/core/ComponentRegistry.h"
 
 #include <string>
@@ -24,18 +25,18 @@ public:
     static constexpr int MOV_DOWN = 4;
     static constexpr int ROTATE = 5;
 
-    static constexpr const char* STANDART_MODE = "LP";
-    static constexpr const char* ROTATION_MODE = "RP";
+    static constexpr const char* STANDART_MODE = Levels::STANDARD_MODE;
+    static constexpr const char* ROTATION_MODE = Levels::ROTATION_MODE;
 
     // Play state for the whole process.
     static inline GameManager* instance = nullptr;
     static inline std::string levelMode;
     static inline int currentPack = 0;
     static inline int currentLevel = 0;
-    static inline int StandartMode_maxLevels = 40;
-    static inline int RotationMode_maxLevels = 20;
-    static inline int StandartMode_maxPacks = 4;
-    static inline int RotationMode_maxPacks = 2;
+    static inline int StandartMode_maxLevels = Levels::ModeOf(STANDART_MODE).levelsPerPack;
+    static inline int RotationMode_maxLevels = Levels::ModeOf(ROTATION_MODE).levelsPerPack;
+    static inline int StandartMode_maxPacks = Levels::ModeOf(STANDART_MODE).packs;
+    static inline int RotationMode_maxPacks = Levels::ModeOf(ROTATION_MODE).packs;
     static inline int currentMode_maxLevels = 0;
     static inline int currentMode_maxPacks = 0;
     static inline bool soundEnabled = false;
@@ -121,8 +122,6 @@ public:
     void OnDestroy() override;
 
     static void Register(Engine::ComponentRegistry& registry);
-    // The scene name of a level: mode + pack + "_level-" + level.
-    static std::string LevelSceneName(const std::string& mode, int pack, int level);
 
 private:
     void SnapNearest(Engine::GameObject& container, Engine::Vec3 centre);

@@ -1,6 +1,11 @@
 #include "puzzle/LevelSceneBuilder.h"
 
+#include "levels/LevelFile.h"
+#include "levels/LevelGeometry.h"
+#include "levels/LevelName.h"
 #include "platform/base/Log.h"
+#include "platform/core/FieldCodec.h"
+#include "platform/core/Resources.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
@@ -9,14 +14,16 @@
 #include "platform/physics2d/Collider2D.h"
 #include "puzzle/Board.h"
 #include "puzzle/ConnectionPoint.h"
-#include "puzzle/LevelDescription.h"
 #include "puzzle/LevelLoader.h"
 #include "puzzle/Tile.h"
 
+#include <array>
 #include <cctype>
-#include <regex>
+#include <optional>
 
 namespace {
+
+using Levels::LevelGeometry;
 
 constexpr const char* TEMPLATE_SCENE = "LevelTemplate";
 // Track ends sit a little behind their tile, so a press near a tile's edge picks the tile.
@@ -29,15 +36,18 @@ constexpr float STAR_SIZE = 0.42f;
 constexpr float STAR_TRIGGER_RADIUS = 0.12f;
 constexpr int HINT_SORTING_ORDER = 5;
 
+Engine::Vec2 ToVec2(const std::array<double, 2>& point) { return {static_cast<float>(point[0]), static_cast<float>(point[1])}; }
+
 std::string Capitalised(std::string piece) {
     if (!piece.empty()) piece[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(piece[0])));
     return piece;
 }
 
 // Movable, fixed and turnable tiles each have their own look; start, goal and blocks one each.
-std::string TileArt(const LevelTileDescription& tile) {
-    if (tile.piece != "straight" && tile.piece != "curve") return "art/tile_" + tile.piece + ".svg";
-    std::string art = "art/tile_" + tile.piece;
+std::string TileArt(const Levels::Tile& tile) {
+    const std::string piece(Levels::PieceName(tile.piece));
+    if (tile.piece != Levels::PieceKind::Straight && tile.piece != Levels::PieceKind::Curve) return "art/tile_" + piece + ".svg";
+    std::string art = "art/tile_" + piece;
     if (tile.isFixed) art += "_fixed";
     if (tile.isRotatable) art += "_rotatable";
     return art + ".svg";
@@ -61,91 +71,109 @@ void AddStar(Engine::World& world, Engine::GameObject& tile, float side) {
     if (auto* trigger = star->GetComponent<Engine::CircleCollider2D>()) trigger->radius = STAR_TRIGGER_RADIUS * side;
 }
 
-bool AddTile(Engine::World& world, Engine::GameObject& tiles, const LevelTileDescription& description, int index,
-             float side) {
-    Engine::GameObject* object =
-        Engine::SceneLoader::InstantiateResource(world, "tiles/" + Capitalised(description.piece), &tiles);
+bool AddTile(Engine::World& world, Engine::GameObject& tiles, const Levels::Tile& model, Levels::Cell cell, int index,
+             const LevelGeometry& geometry) {
+    const std::string prefab = "tiles/" + Capitalised(std::string(Levels::PieceName(model.piece)));
+    Engine::GameObject* object = Engine::SceneLoader::InstantiateResource(world, prefab, &tiles);
     if (!object) return false;
+    const float side = static_cast<float>(geometry.TileSide());
+    const Engine::Vec2 position = ToVec2(geometry.CellCentre(cell));
     object->SetName("Tile" + std::to_string(index));
-    object->GetTransform().SetLocalPosition({description.position.x, description.position.y, 0});
-    object->GetTransform().SetLocalEulerAngles({0, 0, description.rotation});
+    object->GetTransform().SetLocalPosition({position.x, position.y, 0});
+    object->GetTransform().SetLocalEulerAngles({0, 0, static_cast<float>(model.rotation)});
     if (auto* sprite = object->GetComponent<Engine::SpriteRenderer>()) {
-        sprite->sprite.path = TileArt(description);
+        sprite->sprite.path = TileArt(model);
         sprite->size = {side, side};
     }
     if (auto* box = object->GetComponent<Engine::BoxCollider2D>()) box->size = {side, side};
     Tile* tile = object->GetComponent<Tile>();
     if (!tile) {
-        Engine::Log::Write("tiles/" + Capitalised(description.piece) + " has no Tile component");
+        Engine::Log::Write(prefab + " has no Tile component");
         return false;
     }
-    tile->type = description.piece;
-    tile->isStartTile = description.isStartTile;
-    tile->isGoalTile = description.isGoalTile;
-    tile->isFixed = description.isFixed;
-    tile->isSolid = description.isSolid;
-    tile->isRotatable = description.isRotatable;
-    tile->column = description.column;
-    tile->row = description.row;
-    for (size_t i = 0; i < description.connectionPoints.size(); ++i) {
-        AddConnectionPoint(world, *object, static_cast<int>(i) + 1, description.connectionPoints[i], side);
+    tile->type = std::string(Levels::PieceName(model.piece));
+    tile->isStartTile = model.isStartTile;
+    tile->isGoalTile = model.isGoalTile;
+    tile->isFixed = model.isFixed;
+    tile->isSolid = model.isSolid;
+    tile->isRotatable = model.isRotatable;
+    tile->column = cell.column;
+    tile->row = cell.row;
+    int number = 0;
+    for (Levels::Direction end : Levels::PieceEnds(model.piece)) {
+        AddConnectionPoint(world, *object, ++number, ToVec2(geometry.ConnectionPoint(end)), side);
     }
-    if (description.star) AddStar(world, *object, side);
+    if (model.star) AddStar(world, *object, side);
     return true;
 }
 
-void AddHintPiece(Engine::World& world, Engine::GameObject& hint, const LevelHintDescription& description, int index,
-                  float side) {
+void AddHintPiece(Engine::World& world, Engine::GameObject& hint, const Levels::HintPiece& model, int index,
+                  const LevelGeometry& geometry) {
+    const float side = static_cast<float>(geometry.TileSide());
+    const Engine::Vec2 position = ToVec2(geometry.CellCentre(model.cell));
     Engine::GameObject& piece = world.CreateObject("HintPiece" + std::to_string(index), &hint);
-    piece.GetTransform().SetLocalPosition({description.position.x, description.position.y, 0});
-    piece.GetTransform().SetLocalEulerAngles({0, 0, description.rotation});
+    piece.GetTransform().SetLocalPosition({position.x, position.y, 0});
+    piece.GetTransform().SetLocalEulerAngles({0, 0, static_cast<float>(model.rotation)});
     auto* sprite = piece.AddComponent<Engine::SpriteRenderer>();
-    sprite->sprite.path = "art/hint_" + description.piece + ".svg";
+    sprite->sprite.path = "art/hint_" + std::string(Levels::PieceName(model.piece)) + ".svg";
     sprite->size = {side, side};
     sprite->sortingOrder = HINT_SORTING_ORDER;
     sprite->color = {1, 1, 1, 0};  // revealed by a hint
 }
 
-void ApplyLevel(Engine::World& world, const LevelDescription& level, Engine::GameObject& tiles, Engine::GameObject& hint) {
-    Board* board = tiles.GetComponent<Board>();
-    board->mapSize = level.mapSize;
-    board->tileSize = level.tileSize;
-    board->gridSize = level.gridSize;
-    board->pixelsToUnits = level.pixelsToUnits;
-    tiles.GetTransform().SetPosition({level.tilesOrigin.x, level.tilesOrigin.y, 0});
-    // Hint pieces are authored in the same space as the tiles.
-    hint.GetTransform().SetPosition({level.tilesOrigin.x, level.tilesOrigin.y, 0});
-
-    if (Engine::Camera* camera = world.FindObjectOfType<Engine::Camera>()) {
-        camera->GetTransform().SetPosition(level.cameraPosition);
-        camera->orthographicSize = level.cameraSize;
-    }
-    if (LevelLoader* loader = world.FindObjectOfType<LevelLoader>()) loader->cameraColor = level.cameraColor;
+std::optional<Engine::Color> CameraColor(const Levels::Level& level) {
+    Engine::Color color;
+    Engine::LoadContext context;
+    std::string error;
+    if (Engine::FieldCodec<Engine::Color>::Read(color, Engine::Json(level.cameraColor), context, error)) return color;
+    Engine::Log::Write("levels/" + level.name + ".json: /cameraColor: " + error);
+    return std::nullopt;
 }
 
-void NameLevel(Engine::World& world, const std::string& name) {
-    static const std::regex pattern(R"(^(LP|RP)([0-9]+)_level-([0-9]+)$)");
-    std::smatch match;
-    LevelLoader* loader = world.FindObjectOfType<LevelLoader>();
-    if (!loader || !std::regex_match(name, match, pattern)) return;
-    loader->levelMode = match[1];
-    loader->pack = std::stoi(match[2]);
-    loader->level = std::stoi(match[3]);
+// The grid values, where "Tiles", "Hint" and the camera stand, and which level the scene is.
+void ApplyLevel(Engine::World& world, const Levels::Level& level, const LevelGeometry& geometry, Engine::Color cameraColor,
+                Engine::GameObject& tiles, Engine::GameObject& hint) {
+    Board* board = tiles.GetComponent<Board>();
+    const float tileSize = static_cast<float>(geometry.TileSizePixels());
+    const float gridSize = static_cast<float>(LevelGeometry::GRID_SIZE);
+    board->mapSize = {static_cast<float>(geometry.Columns()), static_cast<float>(geometry.Rows())};
+    board->tileSize = {tileSize, tileSize};
+    board->gridSize = {gridSize, gridSize};
+    board->pixelsToUnits = LevelGeometry::PIXELS_TO_UNITS;
+    const Engine::Vec2 origin = ToVec2(geometry.TilesOrigin());
+    tiles.GetTransform().SetPosition({origin.x, origin.y, 0});
+    // Hint pieces are placed in the same space as the tiles.
+    hint.GetTransform().SetPosition({origin.x, origin.y, 0});
+
+    if (Engine::Camera* camera = world.FindObjectOfType<Engine::Camera>()) {
+        const std::array<double, 3> position = geometry.CameraPosition();
+        camera->GetTransform().SetPosition(
+            {static_cast<float>(position[0]), static_cast<float>(position[1]), static_cast<float>(position[2])});
+        camera->orthographicSize = static_cast<float>(LevelGeometry::CAMERA_SIZE);
+    }
+    if (LevelLoader* loader = world.FindObjectOfType<LevelLoader>()) {
+        loader->cameraColor = cameraColor;
+        loader->levelMode = level.mode;
+        loader->pack = level.pack;
+        loader->level = level.level;
+    }
 }
 
 }  // namespace
 
-bool IsLevelSceneName(const std::string& name) {
-    static const std::regex pattern(R"(^(LP|RP)[0-9]{1,3}_level-[0-9]{1,3}$)");
-    return std::regex_match(name, pattern);
-}
+bool IsLevelSceneName(const std::string& name) { return Levels::ParseLevelName(name).has_value(); }
 
 bool BuildLevelScene(Engine::World& world, const std::string& name) {
-    const std::optional<LevelDescription> level = ReadLevelDescription(name);
-    return level && BuildLevelScene(world, *level);
+    const std::string file = "levels/" + name + ".json";
+    const std::optional<std::string> text = Engine::Resources::LoadText(file);
+    if (!text) return false;
+    const Levels::LevelReadResult read = Levels::LevelFromJsonText(*text, file);
+    return read.level && BuildLevelScene(world, *read.level);
 }
 
-bool BuildLevelScene(Engine::World& world, const LevelDescription& level) {
+bool BuildLevelScene(Engine::World& world, const Levels::Level& level) {
+    const std::optional<Engine::Color> cameraColor = CameraColor(level);
+    if (!cameraColor) return false;
     Engine::World::BuildScope scope(world);
     if (!Engine::BuildSceneFile(world, TEMPLATE_SCENE)) {
         scope.Abandon();
@@ -158,16 +186,20 @@ bool BuildLevelScene(Engine::World& world, const LevelDescription& level) {
         scope.Abandon();
         return false;
     }
-    ApplyLevel(world, level, *tiles, *hint);
-    NameLevel(world, level.name);
-    const float side = level.TileSide();
-    for (size_t i = 0; i < level.tiles.size(); ++i) {
-        if (!AddTile(world, *tiles, level.tiles[i], static_cast<int>(i), side)) {
+    const Levels::Board& board = level.board;
+    const LevelGeometry geometry(board.Columns(), board.Rows());
+    ApplyLevel(world, level, geometry, *cameraColor, *tiles, *hint);
+    // Tiles are numbered in row-major order of their cells, the order of the level file.
+    int tileNumber = 0;
+    for (int index = 0; index < board.CellCount(); ++index) {
+        const Levels::Cell cell = board.CellOf(index);
+        const Levels::Tile* tile = board.TileAt(cell);
+        if (tile && !AddTile(world, *tiles, *tile, cell, tileNumber++, geometry)) {
             scope.Abandon();
             return false;
         }
     }
-    for (size_t i = 0; i < level.hints.size(); ++i) AddHintPiece(world, *hint, level.hints[i], static_cast<int>(i), side);
+    for (size_t i = 0; i < level.hints.size(); ++i) AddHintPiece(world, *hint, level.hints[i], static_cast<int>(i), geometry);
     return true;
 }
 

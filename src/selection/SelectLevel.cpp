@@ -1,6 +1,7 @@
 // The level grid: header and buttons built from the progress records and the pack's level group.
 #include "selection/SelectLevel.h"
 
+#include "levels/LevelName.h"
 #include "localization/MultiLanguageText.h"
 #include "platform/app/PlayerPrefs.h"
 #include "platform/base/Log.h"
@@ -108,7 +109,7 @@ void SelectLevel::MakeLevelButton(Engine::GameObject& panel, int index) {
 
 void SelectLevel::LoadLevel(int level) {
     GameManager::currentLevel = level;
-    Engine::SceneManager::LoadScene(GameManager::LevelSceneName(GameManager::levelMode, GameManager::currentPack, level));
+    Engine::SceneManager::LoadScene(Levels::FormatLevelName({GameManager::levelMode, GameManager::currentPack, level}));
 }
 
 void SelectLevel::GameManagerOnSpecificLastState() {

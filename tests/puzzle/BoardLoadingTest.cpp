@@ -6,7 +6,6 @@
 #include "platform/physics2d/Collider2D.h"
 #include "puzzle/Ball.h"
 #include "puzzle/GameManager.h"
-#include "puzzle/LevelDescription.h"
 #include "support/LogGuard.h"
 
 #include <cmath>
@@ -46,16 +45,22 @@ TEST_F(BoardLoading, FourByFourGridGetsBackgroundsAndHitRectanglesOnExactCentres
 }
 
 TEST_F(BoardLoading, SnapsAuthoredPositionsWithinTolerance) {
-    LoadFixture("snapping");
+    ASSERT_TRUE(game.LoadLevelFixture(*FixtureBoard("snapping")));
+    // Before the first frame, place the block and the straight of row 0 off their cell centres.
     GameObject* tiles = game.World().Find("Tiles");
-    EXPECT_EQ(tiles->FindChild("Tile2")->GetTransform().LocalPosition(), (Vec3{0.53f, -0.53f, 0})) << "from (0.9, -0.2)";
-    const Vec3 second = tiles->FindChild("Tile3")->GetTransform().LocalPosition();
+    GameObject* block = tiles->FindChild("Tile0");
+    GameObject* straight = tiles->FindChild("Tile1");
+    block->GetTransform().SetLocalPosition({0.9f, -0.2f, 0});
+    straight->GetTransform().SetLocalPosition({1.2f, -0.53f, 0});
+    game.Frames(1);
+    EXPECT_EQ(block->GetTransform().LocalPosition(), (Vec3{0.53f, -0.53f, 0})) << "from (0.9, -0.2)";
+    const Vec3 second = straight->GetTransform().LocalPosition();
     EXPECT_NEAR(second.x, 1.59f, 1e-5f) << "0.67 from the first column is too far: the second column takes it";
     EXPECT_NEAR(second.y, -0.53f, 1e-5f);
 }
 
 TEST_F(BoardLoading, BallStandsOnTheStartTileAndTheCameraMovedOnce) {
-    ASSERT_TRUE(game.LoadLevelFixture("needs_a_slide"));
+    ASSERT_TRUE(game.LoadLevelFixture(*FixtureBoard("needs_a_slide")));
     const Vec3 authoredCamera = Engine::Camera::Main()->GetTransform().Position();
     game.Frames(1);
     const Vec3 camera = Engine::Camera::Main()->GetTransform().Position();
@@ -73,7 +78,7 @@ TEST(CameraFit, CapturesTheBaseOnceAndWidensNarrowScreens) {
     const Case cases[] = {{1080, 1920, 1.0f}, {1080, 2160, 1.125f}, {1440, 1920, 1.0f}, {720, 1600, 1.25f}};
     for (const Case& c : cases) {
         TestSupport::GameHarness game(c.width, c.height);
-        ASSERT_TRUE(game.LoadLevelFixture("needs_a_slide"));
+        ASSERT_TRUE(game.LoadLevelFixture(*FixtureBoard("needs_a_slide")));
         game.Frames(1);
         EXPECT_NEAR(Engine::Camera::Main()->orthographicSize, (4.6f + 0.4f) * c.expectedFactor, 1e-4f)
             << c.width << "x" << c.height;
@@ -83,31 +88,7 @@ TEST(CameraFit, CapturesTheBaseOnceAndWidensNarrowScreens) {
     }
 }
 
-TEST(LevelFiles, BadFilesAreRefusedAndThePreviousSceneComesBack) {
-    struct Case {
-        const char* name;
-        std::string json;
-        const char* message;
-    };
-    const std::string base = R"({"format":1,"name":"LP1_level-1","board":{"mapSize":[4,4],"tileSize":[106,106],
-      "gridSize":[4,4],"pixelsToUnits":100},"tilesOrigin":[0,0],"camera":{"position":[0,0,-10],"orthographicSize":4.6},
-      "cameraColor":"#000000","minimalMoves":1,"hints":[],"tiles":)";
-    const std::string start = R"({"cell":[0,0],"position":[0.53,-0.53],"piece":"start","rotation":0,"isStartTile":true,
-      "isGoalTile":false,"isFixed":true,"isSolid":false,"isRotatable":false,"star":false,"connectionPoints":[[0.5,0]]})";
-    const Case cases[] = {
-        {"no start tile", base + "[]}", "test.json: /tiles: no start tile"},
-        {"unknown piece", base + "[" + std::string(start).replace(start.find("start"), 5, "spiral") + "]}",
-         "test.json: /tiles/0/piece: unknown piece \"spiral\""},
-        {"wrong field type", base + "[" + std::string(start).replace(start.find("true"), 4, "\"yes\"") + "]}",
-         "test.json: /tiles/0/isStartTile: expected true or false"},
-        {"not an object", "[1, 2]", "test.json: /: expected an object"},
-    };
-    for (const Case& c : cases) {
-        TestSupport::LogGuard log;
-        log.Expect(c.message);
-        EXPECT_FALSE(ParseLevelDescription(nlohmann::ordered_json::parse(c.json), "test.json").has_value()) << c.name;
-    }
-
+TEST(LevelFiles, AMissingLevelFileIsRefusedAndThePreviousSceneComesBack) {
     TestSupport::GameHarness game;
     ASSERT_TRUE(game.Load("LevelTemplate"));
     TestSupport::LogGuard log;

@@ -81,7 +81,7 @@ TEST_F(PathAndWin, TwoOfThreeStarsOnTheRouteCountTwoAndOffPathTilesFall) {
 }
 
 TEST_F(PathAndWin, LastLevelOfAPackLoadsTheEndGameSceneAfterTheDelay) {
-    ASSERT_TRUE(game.LoadLevelFixture("start_touches_goal"));
+    ASSERT_TRUE(game.LoadLevelFixture(*FixtureBoard("start_touches_goal")));
     game.World().FindObjectOfType<LevelLoader>()->level = 40;
     bool endGameBuilt = false;
     game.Scenes().AddBuilder([](const std::string& name) { return name == "EndGameScene"; },

@@ -14,7 +14,9 @@ void PuzzleFixture::SetUp() {
 void PuzzleFixture::TearDown() { UITemplate::SoundManager::PlaySoundClipAction.Unsubscribe(_soundSubscription); }
 
 void PuzzleFixture::LoadFixture(const std::string& name) {
-    ASSERT_TRUE(game.LoadLevelFixture(name)) << name;
+    const std::optional<Levels::Level> level = FixtureBoard(name);
+    ASSERT_TRUE(level) << "no fixture board " << name;
+    ASSERT_TRUE(game.LoadLevelFixture(*level)) << name;
     game.Frames(60);
     played.clear();
 }

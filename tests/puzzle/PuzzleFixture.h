@@ -2,6 +2,7 @@
 // by cell, and records what the puzzle asks the sound bus to play.
 #pragma once
 
+#include "FixtureBoards.h"
 #include "support/GameHarness.h"
 
 #include <gtest/gtest.h>
@@ -18,8 +19,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Loads a fixture level and runs its first frame (LoadLevel) and enough frames for the tiles
-    // to grow in and their connection records to settle.
+    // Loads a fixture board (see FixtureBoards.h) and runs its first frame (LoadLevel) and enough
+    // frames for the tiles to grow in and their connection records to settle.
     void LoadFixture(const std::string& name);
     // World centre of cell (column, row) of the fixture grid (4x4, pitch 1.06).
     static Engine::Vec2 Cell(int column, int row);

@@ -2,6 +2,7 @@
 // the pack's level group, the back action returning to the level grid, and the praise label.
 #include "screens/ScreenFixture.h"
 
+#include "levels/LevelName.h"
 #include "localization/ColorsPreset.h"
 #include "localization/MultiLanguageText.h"
 #include "platform/draw/Camera.h"
@@ -24,7 +25,7 @@ protected:
         GameManager::levelMode = mode;
         GameManager::currentPack = pack;
         GameManager::currentLevel = level;
-        ASSERT_TRUE(game.Load(GameManager::LevelSceneName(mode, std::max(pack, 1), level)));
+        ASSERT_TRUE(game.Load(Levels::FormatLevelName({mode, std::max(pack, 1), level})));
         game.Frames(1);
     }
     Engine::Color ImageColor(const char* name) { return Find(name)->GetComponent<Engine::UiImage>()->color; }

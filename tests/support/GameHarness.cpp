@@ -1,6 +1,7 @@
 #include "support/GameHarness.h"
 
 #include "app/GameHost.h"
+#include "levels/LevelFile.h"
 #include "platform/app/Application.h"
 #include "platform/app/PlayerPrefs.h"
 #include "platform/audio/Audio.h"
@@ -10,16 +11,13 @@
 #include "platform/core/Time.h"
 #include "platform/draw/Camera.h"
 #include "puzzle/GameManager.h"
-#include "puzzle/LevelDescription.h"
 #include "puzzle/LevelSceneBuilder.h"
 #include "puzzle/SoundManager.h"
+#include "support/FixtureLevel.h"
 
 #include <cstdlib>
-#include <fstream>
 
 namespace TestSupport {
-
-std::filesystem::path FixtureLevelFolder() { return std::filesystem::path(PATHWELL_SOURCE_DIR) / "tests/puzzle/levels"; }
 
 GameHarness::GameHarness(int screenWidth, int screenHeight) {
     Engine::Time::Reset();
@@ -50,14 +48,13 @@ GameHarness::~GameHarness() {
 
 bool GameHarness::Load(const std::string& scene) { return _game->Scenes().LoadNow(scene); }
 
-bool GameHarness::LoadLevelFixture(const std::string& fixture) {
-    const std::filesystem::path file = FixtureLevelFolder() / (fixture + ".json");
-    std::ifstream in(file);
-    const auto document = nlohmann::ordered_json::parse(in, nullptr, false);
-    const auto level = ParseLevelDescription(document, file.string());
-    if (!level) return false;
+bool GameHarness::LoadLevelFixture(const Levels::Level& fixture) {
+    const TempLevelFile file(fixture);
+    if (file.Path().empty()) return false;
+    const Levels::LevelReadResult read = Levels::ReadLevelFile(file.Path());
+    if (!read.level) return false;
     World().DestroySceneObjects();
-    return BuildLevelScene(World(), *level);
+    return BuildLevelScene(World(), *read.level);
 }
 
 void GameHarness::Frames(int count) {

@@ -8,9 +8,12 @@
 #include "platform/audio/RecordingAudioBackend.h"
 #include "platform/prefs/MemoryPreferences.h"
 
-#include <filesystem>
 #include <memory>
 #include <string>
+
+namespace Levels {
+struct Level;
+}
 
 namespace TestSupport {
 
@@ -25,8 +28,9 @@ public:
 
     // Loads a scene by name (as the game would, between frames); false when it failed.
     bool Load(const std::string& scene);
-    // Builds a level from a fixture file in tests/puzzle/levels/ (by file name without .json).
-    bool LoadLevelFixture(const std::string& fixture);
+    // Writes a fixture level (see FixtureLevel.h) to a level file, reads it back as the game
+    // reads its levels and builds the level scene from it; false when a step failed (logged).
+    bool LoadLevelFixture(const Levels::Level& fixture);
     // Runs `count` frames at FRAME_TIME; input given before the first of them applies to it.
     void Frames(int count = 1);
     // Runs frames until `done` holds or `limit` frames passed; returns whether it held.
@@ -51,8 +55,5 @@ private:
     Engine::RecordingAudioBackend _audio;
     std::unique_ptr<App::GameWorld> _game;
 };
-
-// The folder of the fixture level files.
-std::filesystem::path FixtureLevelFolder();
 
 }  // namespace TestSupport

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <memory>
 
-namespace Levelgen {
+namespace Levels {
 namespace {
 
 constexpr int LEVELS_PER_ROW = 10;
@@ -137,4 +137,4 @@ bool DrawContactSheet(const std::vector<Level>& levels, const std::filesystem::p
     return true;
 }
 
-}  // namespace Levelgen
+}  // namespace Levels

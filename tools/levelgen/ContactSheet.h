@@ -2,15 +2,15 @@
 // labelled with its name and minimal move count, for reviewing the generated levels by eye.
 #pragma once
 
-#include "Level.h"
+#include "levels/Level.h"
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
-namespace Levelgen {
+namespace Levels {
 
 // Draws `levels` into the PNG at `path`; false with `error` set when it cannot be written.
 bool DrawContactSheet(const std::vector<Level>& levels, const std::filesystem::path& path, std::string& error);
 
-}  // namespace Levelgen
+}  // namespace Levels

@@ -1,15 +1,16 @@
 #include "Generator.h"
 
-#include "LowerBound.h"
-#include "PathJudge.h"
-#include "SearchSpace.h"
-#include "Solver.h"
+#include "levels/GameModes.h"
+#include "solver/LowerBound.h"
+#include "solver/PathJudge.h"
+#include "solver/SearchSpace.h"
+#include "solver/Solver.h"
 
 #include "platform/base/Random.h"
 
 #include <algorithm>
 
-namespace Levelgen {
+namespace Levels {
 namespace {
 
 constexpr int MAX_ATTEMPTS = 300;
@@ -77,7 +78,7 @@ int TrackRotation(PieceKind piece, int rotation, bool rotatable, Engine::Random&
 
 Tile TrackTile(PieceKind piece, int rotation, const LevelPlan& plan, Engine::Random& random) {
     Tile tile = MakeTile(piece, 0);
-    if (plan.mode == "RP") {
+    if (plan.mode == ROTATION_MODE) {
         tile.isRotatable = true;
         tile.isFixed = true;
     } else {
@@ -295,4 +296,4 @@ GenerationResult GenerateLevel(const LevelPlan& plan) {
     return result;
 }
 
-}  // namespace Levelgen
+}  // namespace Levels

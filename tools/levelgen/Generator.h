@@ -5,13 +5,13 @@
 // The same plan always gives the same level.
 #pragma once
 
-#include "Level.h"
+#include "levels/Level.h"
 #include "LevelPlan.h"
 
 #include <optional>
 #include <string>
 
-namespace Levelgen {
+namespace Levels {
 
 struct GenerationResult {
     std::optional<Level> level;  // set on success
@@ -23,4 +23,4 @@ struct GenerationResult {
 // Generates the level `plan` describes, or explains why it could not within its attempts.
 GenerationResult GenerateLevel(const LevelPlan& plan);
 
-}  // namespace Levelgen
+}  // namespace Levels

@@ -1,7 +1,7 @@
 #include "LevelBatch.h"
 
-#include "BoardText.h"
-#include "LevelFile.h"
+#include "levels/BoardText.h"
+#include "levels/LevelFile.h"
 
 #include <atomic>
 #include <fstream>
@@ -9,7 +9,7 @@
 #include <system_error>
 #include <thread>
 
-namespace Levelgen {
+namespace Levels {
 
 BatchResult GenerateLevels(const std::vector<LevelPlan>& plans, int threads) {
     BatchResult batch;
@@ -77,4 +77,4 @@ bool WriteLevelFiles(const std::vector<Level>& levels, const std::filesystem::pa
     return true;
 }
 
-}  // namespace Levelgen
+}  // namespace Levels

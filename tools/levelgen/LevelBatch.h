@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace Levelgen {
+namespace Levels {
 
 struct BatchResult {
     std::vector<GenerationResult> results;  // in the order of the plans
@@ -29,4 +29,4 @@ std::vector<std::string> FindDuplicateBoards(const std::vector<Level>& levels);
 // renamed at the end, so a failure leaves the directory as it was (error set, false returned).
 bool WriteLevelFiles(const std::vector<Level>& levels, const std::filesystem::path& directory, std::string& error);
 
-}  // namespace Levelgen
+}  // namespace Levels

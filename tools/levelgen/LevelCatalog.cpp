@@ -1,18 +1,19 @@
 #include "LevelCatalog.h"
 
-#include "Level.h"
+#include "levels/GameModes.h"
+#include "levels/LevelName.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace Levelgen {
+namespace Levels {
 namespace {
 
-// One pack's curve: values at its first and last level, interpolated in between.
+// One pack's curve: values at its first and last level, interpolated in between. The number
+// of levels comes from the mode's size.
 struct PackCurve {
     const char* mode;
     int pack;
-    int levels;
     uint64_t seedBase;        // level n of the pack is generated from seed seedBase + n
     int firstMoves, lastMoves;
     int firstRoute, lastRoute;
@@ -26,24 +27,25 @@ struct PackCurve {
 };
 
 constexpr PackCurve PACK_CURVES[] = {
-    // mode pack n  seed   moves   route  empties blocks fixed%  rot% 6x6 side mixed
-    {"LP", 1, 40, 100,  1, 8,   3, 6,  2, 1,   1, 2,  40, 30,  0,  0, 4, 0},
-    {"LP", 2, 40, 200,  5, 12,  4, 8,  2, 1,   1, 2,  40, 25,  5,  0, 4, 0},
-    {"LP", 3, 40, 300,  8, 18,  5, 10, 2, 1,   2, 3,  40, 25,  5,  0, 5, 0},
-    {"LP", 4, 40, 400,  12, 25, 6, 14, 2, 1,   2, 4,  35, 25,  5, 13, 5, 0},
-    {"RP", 1, 20, 1100, 3, 10,  4, 8,  0, 0,   0, 1,  100, 100, 100, 0, 4, 0},
-    {"RP", 2, 20, 1200, 8, 20,  6, 13, 0, 0,   1, 2,  100, 100, 100, 0, 5, 3},
+    // mode          pack seed   moves   route  empties blocks fixed%  rot% 6x6 side mixed
+    {STANDARD_MODE, 1, 100,  1, 8,   3, 6,  2, 1,   1, 2,  40, 30,  0,  0, 4, 0},
+    {STANDARD_MODE, 2, 200,  5, 12,  4, 8,  2, 1,   1, 2,  40, 25,  5,  0, 4, 0},
+    {STANDARD_MODE, 3, 300,  8, 18,  5, 10, 2, 1,   2, 3,  40, 25,  5,  0, 5, 0},
+    {STANDARD_MODE, 4, 400,  12, 25, 6, 14, 2, 1,   2, 4,  35, 25,  5, 13, 5, 0},
+    {ROTATION_MODE, 1, 1100, 3, 10,  4, 8,  0, 0,   0, 1,  100, 100, 100, 0, 4, 0},
+    {ROTATION_MODE, 2, 1200, 8, 20,  6, 13, 0, 0,   1, 2,  100, 100, 100, 0, 5, 3},
 };
 
 int Lerp(int first, int last, double t) { return static_cast<int>(std::lround(first + (last - first) * t)); }
 
 LevelPlan PlanFor(const PackCurve& curve, int level) {
-    const double t = curve.levels > 1 ? static_cast<double>(level - 1) / (curve.levels - 1) : 0.0;
+    const int levels = ModeOf(curve.mode).levelsPerPack;
+    const double t = levels > 1 ? static_cast<double>(level - 1) / (levels - 1) : 0.0;
     LevelPlan plan;
     plan.mode = curve.mode;
     plan.pack = curve.pack;
     plan.level = level;
-    plan.name = LevelName(plan.mode, plan.pack, level);
+    plan.name = FormatLevelName({plan.mode, plan.pack, level});
     plan.seed = curve.seedBase + static_cast<uint64_t>(level);
     const bool large = curve.largeFromLevel > 0 && level >= curve.largeFromLevel;
     plan.columns = large ? 6 : curve.side;
@@ -69,7 +71,8 @@ LevelPlan PlanFor(const PackCurve& curve, int level) {
 std::vector<LevelPlan> BuildCatalog() {
     std::vector<LevelPlan> plans;
     for (const PackCurve& curve : PACK_CURVES) {
-        for (int level = 1; level <= curve.levels; ++level) plans.push_back(PlanFor(curve, level));
+        const int levels = ModeOf(curve.mode).levelsPerPack;
+        for (int level = 1; level <= levels; ++level) plans.push_back(PlanFor(curve, level));
     }
     return plans;
 }
@@ -88,4 +91,4 @@ std::optional<LevelPlan> FindShippedLevel(std::string_view name) {
     return std::nullopt;
 }
 
-}  // namespace Levelgen
+}  // namespace Levels

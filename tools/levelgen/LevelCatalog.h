@@ -9,12 +9,13 @@
 #include <string_view>
 #include <vector>
 
-namespace Levelgen {
+namespace Levels {
 
-// Every shipped level in pack order: LP1..LP4 (40 each), then RP1, RP2 (20 each).
+// Every shipped level in pack order: every pack of the standard mode, then of the rotation mode,
+// as many levels each as GameModes.h gives the mode.
 const std::vector<LevelPlan>& ShippedLevels();
 
 // The plan of the shipped level called `name`, or nothing.
 std::optional<LevelPlan> FindShippedLevel(std::string_view name);
 
-}  // namespace Levelgen
+}  // namespace Levels

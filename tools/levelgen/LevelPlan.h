@@ -3,14 +3,16 @@
 // blocks, fixed and rotatable tiles) that sets how the puzzle plays.
 #pragma once
 
+#include "levels/GameModes.h"
+
 #include <cstdint>
 #include <string>
 
-namespace Levelgen {
+namespace Levels {
 
 struct LevelPlan {
     std::string name;            // "LP1_level-1"
-    std::string mode = "LP";     // "LP" slides, "RP" turns
+    std::string mode = STANDARD_MODE;  // "LP" slides, "RP" turns
     int pack = 1;
     int level = 1;
     uint64_t seed = 0;
@@ -29,4 +31,4 @@ struct LevelPlan {
     size_t stateBudget = 50'000;   // a board whose proof needs more solver states is rejected
 };
 
-}  // namespace Levelgen
+}  // namespace Levels

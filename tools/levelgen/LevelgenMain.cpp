@@ -4,7 +4,7 @@
 #include "ContactSheet.h"
 #include "LevelBatch.h"
 #include "LevelCatalog.h"
-#include "LevelFile.h"
+#include "levels/LevelFile.h"
 
 #include <chrono>
 #include <cstdio>
@@ -14,8 +14,8 @@
 
 namespace {
 
-using Levelgen::Level;
-using Levelgen::LevelPlan;
+using Levels::Level;
+using Levels::LevelPlan;
 
 const char* const USAGE =
     "usage: levelgen [--all] [--only NAME]... [--out DIR] [--sheet FILE.png] [--threads N]\n"
@@ -51,11 +51,11 @@ bool ParseOptions(int argc, char** argv, Options& options) {
 
 bool SelectPlans(const Options& options, std::vector<LevelPlan>& plans) {
     if (options.all) {
-        plans = Levelgen::ShippedLevels();
+        plans = Levels::ShippedLevels();
         return true;
     }
     for (const std::string& name : options.only) {
-        const std::optional<LevelPlan> plan = Levelgen::FindShippedLevel(name);
+        const std::optional<LevelPlan> plan = Levels::FindShippedLevel(name);
         if (!plan) {
             std::fprintf(stderr, "levelgen: no shipped level is called %s\n", name.c_str());
             return false;
@@ -66,17 +66,17 @@ bool SelectPlans(const Options& options, std::vector<LevelPlan>& plans) {
 }
 
 bool ReadExistingLevels(const std::string& directory, std::vector<Level>& levels) {
-    for (const LevelPlan& plan : Levelgen::ShippedLevels()) {
-        Levelgen::LevelReadResult read = Levelgen::ReadLevelFile(std::filesystem::path(directory) / (plan.name + ".json"));
+    for (const LevelPlan& plan : Levels::ShippedLevels()) {
+        Levels::LevelReadResult read = Levels::ReadLevelFile(std::filesystem::path(directory) / (plan.name + ".json"));
         if (!read.level) return false;  // the reader logged the file and the problem
         levels.push_back(std::move(*read.level));
     }
     return true;
 }
 
-void PrintSummary(const std::vector<LevelPlan>& plans, const Levelgen::BatchResult& batch) {
+void PrintSummary(const std::vector<LevelPlan>& plans, const Levels::BatchResult& batch) {
     for (size_t i = 0; i < plans.size(); ++i) {
-        const Levelgen::GenerationResult& result = batch.results[i];
+        const Levels::GenerationResult& result = batch.results[i];
         if (!result.level) continue;
         std::printf("%-13s %dx%d  %2d moves (wanted %d..%d)  attempts %3d  solver states %zu\n", plans[i].name.c_str(),
                     plans[i].columns, plans[i].rows, result.level->minimalMoves, plans[i].minMoves, plans[i].maxMoves,
@@ -90,7 +90,7 @@ int Run(const Options& options) {
         std::vector<LevelPlan> plans;
         if (!SelectPlans(options, plans)) return 2;
         const auto begin = std::chrono::steady_clock::now();
-        const Levelgen::BatchResult batch = Levelgen::GenerateLevels(plans, options.threads);
+        const Levels::BatchResult batch = Levels::GenerateLevels(plans, options.threads);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
         PrintSummary(plans, batch);
         for (const std::string& error : batch.errors) std::fprintf(stderr, "levelgen: %s\n", error.c_str());
@@ -98,9 +98,9 @@ int Run(const Options& options) {
             std::fprintf(stderr, "levelgen: nothing written\n");
             return 1;
         }
-        for (const Levelgen::GenerationResult& result : batch.results) levels.push_back(*result.level);
+        for (const Levels::GenerationResult& result : batch.results) levels.push_back(*result.level);
         std::string error;
-        if (!Levelgen::WriteLevelFiles(levels, options.out, error)) {
+        if (!Levels::WriteLevelFiles(levels, options.out, error)) {
             std::fprintf(stderr, "levelgen: %s\n", error.c_str());
             return 1;
         }
@@ -110,7 +110,7 @@ int Run(const Options& options) {
     }
     if (!options.sheet.empty()) {
         std::string error;
-        if (!Levelgen::DrawContactSheet(levels, options.sheet, error)) {
+        if (!Levels::DrawContactSheet(levels, options.sheet, error)) {
             std::fprintf(stderr, "levelgen: %s\n", error.c_str());
             return 1;
         }

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-namespace Levelgen {
+namespace Levels {
 namespace {
 
 struct GlyphEntry {
@@ -33,4 +33,4 @@ std::optional<std::array<uint8_t, SHEET_GLYPH_HEIGHT>> SheetGlyph(char character
     return std::nullopt;
 }
 
-}  // namespace Levelgen
+}  // namespace Levels

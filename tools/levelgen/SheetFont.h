@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace Levelgen {
+namespace Levels {
 
 constexpr int SHEET_GLYPH_WIDTH = 3;
 constexpr int SHEET_GLYPH_HEIGHT = 5;
@@ -15,4 +15,4 @@ constexpr int SHEET_GLYPH_HEIGHT = 5;
 // character the font lacks (drawn as a space).
 std::optional<std::array<uint8_t, SHEET_GLYPH_HEIGHT>> SheetGlyph(char character);
 
-}  // namespace Levelgen
+}  // namespace Levels

@@ -3,8 +3,8 @@
 // content folder, or from $PATHWELL_CONTENT when set.
 #include "levelgen/Generator.h"
 #include "levelgen/LevelCatalog.h"
-#include "levelgen/LevelFile.h"
-#include "levelgen/Solver.h"
+#include "levels/LevelFile.h"
+#include "solver/Solver.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,7 +14,7 @@
 
 namespace {
 
-using namespace Levelgen;
+using namespace Levels;
 
 const std::vector<Level>& ShippedLevelFiles() {
     static const std::vector<Level> levels = [] {

@@ -1,13 +1,15 @@
 // Generated levels: minimal solutions in range, stars on middle tiles of the solution route,
 // hint pieces along the solved track from start to goal, and the committed files reproduced
 // byte for byte from their seeds.
-#include "levelgen/BoardText.h"
 #include "levelgen/Generator.h"
 #include "levelgen/LevelBatch.h"
 #include "levelgen/LevelCatalog.h"
-#include "levelgen/LevelFile.h"
-#include "levelgen/PathJudge.h"
-#include "levelgen/Solver.h"
+#include "levels/BoardText.h"
+#include "levels/GameModes.h"
+#include "levels/LevelFile.h"
+#include "levels/LevelName.h"
+#include "solver/PathJudge.h"
+#include "solver/Solver.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +17,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace Levelgen {
+namespace Levels {
 namespace {
 
 std::filesystem::path ShippedLevelsDir() {
@@ -122,6 +124,21 @@ TEST(Generator, RegeneratesCommittedFilesByteForByte) {
     }
 }
 
+TEST(ShippedLevels, CatalogPlansEveryLevelOfTheModeTableInPackOrder) {
+    std::vector<std::string> expected;
+    for (const ModeSize& mode : MODES) {
+        for (int pack = 1; pack <= mode.packs; ++pack) {
+            for (int level = 1; level <= mode.levelsPerPack; ++level) expected.push_back(FormatLevelName({std::string(mode.code), pack, level}));
+        }
+    }
+    std::vector<std::string> planned;
+    for (const LevelPlan& plan : ShippedLevels()) {
+        planned.push_back(plan.name);
+        EXPECT_EQ(FormatLevelName({plan.mode, plan.pack, plan.level}), plan.name);
+    }
+    EXPECT_EQ(planned, expected);
+}
+
 TEST(ShippedLevels, AllTwoHundredReadAndAreDistinct) {
     std::vector<Level> levels;
     for (const LevelPlan& plan : ShippedLevels()) {
@@ -147,4 +164,4 @@ TEST(ShippedLevels, SampleIsSolvableCollectingEveryStar) {
 }
 
 }  // namespace
-}  // namespace Levelgen
+}  // namespace Levels
