@@ -4,6 +4,7 @@
 #include "platform/app/PlayerPrefs.h"
 #include "platform/audio/Audio.h"
 #include "platform/base/Random.h"
+#include "platform/base/ResetHooks.h"
 #include "platform/core/Input.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Time.h"
@@ -15,9 +16,7 @@ namespace App {
 
 GameLoop::GameLoop(const LoopSettings& settings, Engine::Preferences& preferences, Engine::AudioBackend& audio)
     : _audio(audio) {
-    Engine::Time::Reset();
-    Engine::Input::Reset();
-    Engine::Application::Reset();
+    Engine::ResetHooks::RunAll();  // a new game starts from a fresh process's state
     Engine::Application::SetScreenSize(settings.screenWidth, settings.screenHeight);
     Engine::Application::SetDataFolder(settings.dataDir);
     Engine::Application::SetSystemLanguage(settings.systemLanguage);

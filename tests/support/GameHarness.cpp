@@ -1,12 +1,9 @@
 #include "support/GameHarness.h"
 
-#include "platform/audio/Audio.h"
 #include "platform/core/Input.h"
 #include "platform/draw/Camera.h"
-#include "puzzle/GameManager.h"
 #include "puzzle/LevelDescription.h"
 #include "puzzle/LevelSceneBuilder.h"
-#include "puzzle/SoundManager.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -22,13 +19,6 @@ GameHarness::GameHarness(int screenWidth, int screenHeight) {
     settings.screenWidth = screenWidth;
     settings.screenHeight = screenHeight;
     settings.seed = 7;
-    Engine::Audio::ClearClips();
-    // Class-wide play state lives for a process; every test starts it afresh.
-    GameManager::instance = nullptr;
-    SoundManager::Instance = nullptr;
-    GameManager::levelMode.clear();
-    GameManager::currentPack = 0;
-    GameManager::currentLevel = 0;
     _loop = std::make_unique<App::GameLoop>(settings, _prefs, _audio);
 }
 
