@@ -1,5 +1,6 @@
 #include "app/Autoplay.h"
 
+#include "app/GameHost.h"
 #include "app/HostSetup.h"
 #include "app/LiveBoard.h"
 #include "levels/GameModes.h"
@@ -58,8 +59,7 @@ std::vector<std::string> ExpandLevelList(const std::string& list) {
 }
 
 void Autoplayer::Frame() {
-    _host.Frame(_frameTime, false);
-    Engine::Input::BeginFrame();
+    _loop.Frame(_frameTime, false);
     ++_frames;
 }
 
@@ -90,7 +90,7 @@ AutoplayResult Autoplayer::Play(const std::string& level) {
     AutoplayResult result;
     result.level = level;
     const int64_t startFrame = _frames;
-    if (!_host.Scenes().LoadNow(level)) {
+    if (!_loop.Load(level)) {
         result.reason = "the level scene could not be loaded";
         return result;
     }
@@ -134,7 +134,7 @@ int RunAutoplay(const Options& options) {
     if (!platform.Ok()) return 1;
     GameHost host(MakeHostSettings(options, true));
     if (!host.Ok()) return 1;
-    Autoplayer bot(host, options.dt);
+    Autoplayer bot(host.Loop(), options.dt);
     int passed = 0;
     int failed = 0;
     for (const std::string& level : levels) {

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "app/CommandLine.h"
-#include "app/GameHost.h"
+#include "app/GameLoop.h"
 
 #include <string>
 #include <vector>
@@ -24,7 +24,7 @@ struct AutoplayResult {
 
 class Autoplayer {
 public:
-    Autoplayer(GameHost& host, float frameTime) : _host(host), _frameTime(frameTime) {}
+    Autoplayer(GameLoop& loop, float frameTime) : _loop(loop), _frameTime(frameTime) {}
 
     AutoplayResult Play(const std::string& level);
 
@@ -34,7 +34,7 @@ private:
     bool PlaySlide(Engine::Vec2 from, Engine::Vec2 to);
     bool PlayTurn(Engine::Vec2 at);
 
-    GameHost& _host;
+    GameLoop& _loop;
     float _frameTime;
     int64_t _frames = 0;
 };

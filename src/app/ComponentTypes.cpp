@@ -1,4 +1,4 @@
-#include "app/GameHost.h"
+#include "app/GameLoop.h"
 
 #include "audio/AudioComponents.h"
 #include "localization/LocalizationComponents.h"

@@ -1,71 +1,39 @@
 #include "app/GameHost.h"
 
 #include "platform/app/Application.h"
-#include "platform/app/PlayerPrefs.h"
-#include "platform/audio/Audio.h"
 #include "platform/audio/MixerAudioBackend.h"
-#include "platform/base/Random.h"
-#include "platform/core/Input.h"
-#include "platform/core/Resources.h"
-#include "platform/core/Time.h"
-#include "platform/effects/WorldParticleOverlay.h"
 #include "platform/prefs/SqlitePreferences.h"
 #include "platform/render/HeadlessRenderer.h"
 #include "platform/render/SdlWindowRenderer.h"
-#include "platform/ui/CanvasDrawer.h"
 #include "ui_state/GameManager.h"
 
 namespace App {
 
 GameHost::GameHost(const HostSettings& settings) {
-    Engine::Time::Reset();
-    Engine::Input::Reset();
-    Engine::Resources::SetContentRoot(settings.contentDir);
-    Engine::Application::SetDataFolder(settings.dataDir);
-    Engine::Application::SetSystemLanguage(settings.systemLanguage);
-    if (settings.seed) Engine::Random::Global().Seed(*settings.seed);
-    RegisterComponentTypes();
-
     _preferences = std::make_unique<Engine::SqlitePreferences>(settings.dataDir);
-    Engine::PlayerPrefs::Use(_preferences.get());
     _audio = std::make_unique<Engine::MixerAudioBackend>();
-    Engine::Audio::Use(_audio.get());
-
     if (settings.headless) {
         _renderer = Engine::HeadlessRenderer::Create({settings.width, settings.height});
     } else {
         _renderer = Engine::SdlWindowRenderer::Create();
     }
     if (!_renderer) return;
-    const Engine::PixelSize size = _renderer->OutputSize();
-    Engine::Application::SetScreenSize(size.width, size.height);
     _textures = std::make_unique<Engine::TextureCache>(*_renderer);
-    _game = std::make_unique<GameWorld>();
-    Engine::World& world = _game->World();
-    _drawer = std::make_unique<Engine::FrameDrawer>(world, *_renderer, *_textures, !settings.headless);
-    Engine::AddWorldParticleOverlay(*_drawer, world);  // world particles draw under the UI
-    Engine::CanvasDrawer::Attach(world, *_drawer, *_renderer);
+
+    LoopSettings loop;
+    loop.contentDir = settings.contentDir;
+    loop.dataDir = settings.dataDir;
+    loop.systemLanguage = settings.systemLanguage;
+    loop.seed = settings.seed;
+    _loop = std::make_unique<GameLoop>(loop, *_preferences, *_audio);
+    _loop->AttachRenderer(*_renderer, *_textures, !settings.headless);
     _screenState = [] { return std::string(UITemplate::GameStateName(UITemplate::GameManager::GameState())); };
 }
 
 GameHost::~GameHost() {
-    if (_game) _game->World().BroadcastApplicationQuit();
-    _drawer.reset();
-    _game.reset();
-    _textures.reset();
-    _renderer.reset();
-    Engine::Audio::Use(nullptr);
-    _audio.reset();
-    Engine::PlayerPrefs::Use(nullptr);
-}
-
-bool GameHost::Start(const std::string& scene) { return _game->Scenes().LoadNow(scene); }
-
-void GameHost::Frame(float seconds, bool draw) {
-    Engine::Time::BeginFrame(seconds);
-    _audio->Advance(Engine::Time::UnscaledDeltaTime());
-    _game->World().Step(draw);
-    if (draw && _drawer->Presented()) _renderer->EndFrame();
+    if (!_loop) return;
+    _loop->Quit();
+    _loop.reset();
 }
 
 void GameHost::Resize(int width, int height) {

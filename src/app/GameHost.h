@@ -1,13 +1,11 @@
-// Everything one run of the game needs, set up in order and torn down in reverse: the game world
-// (world, scenes, physics), the preferences store, the renderer (a window or headless), textures, the frame
-// drawer, the audio backend, and the registration of every component type. Runners drive it one
-// frame at a time.
+// The program's game: the preferences store in the data folder, the mixer's sound backend, the
+// renderer (a window or headless), the texture cache, and the game loop drawing on them; set up
+// in order and torn down in reverse. Runners drive it one frame at a time.
 #pragma once
 
-#include "app/GameWorld.h"
+#include "app/GameLoop.h"
 #include "app/StateDump.h"
 #include "platform/audio/AudioBackend.h"
-#include "platform/draw/FrameDrawer.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextureCache.h"
@@ -40,21 +38,20 @@ public:
     GameHost& operator=(const GameHost&) = delete;
 
     // False when the renderer could not be made (logged).
-    bool Ok() const { return _renderer != nullptr; }
+    bool Ok() const { return _loop != nullptr; }
     // Loads the first scene; false when it could not be built (logged).
-    bool Start(const std::string& scene);
+    bool Start(const std::string& scene) { return _loop->Load(scene); }
     // Runs one frame of `seconds`; draws it (and presents it in a window) when `draw`.
-    void Frame(float seconds, bool draw);
+    void Frame(float seconds, bool draw) { _loop->Frame(seconds, draw); }
     // True when the last frame's picture differed from the one before (and was shown).
-    bool FramePresented() const { return _drawer->Presented(); }
+    bool FramePresented() const { return _loop->FramePresented(); }
     // The window or output changed size: the screen size and the art follow.
     void Resize(int width, int height);
 
     bool SaveScreenshot(const std::filesystem::path& file);
     bool WriteDump(const std::filesystem::path& file);
 
-    Engine::World& GetWorld() { return _game->World(); }
-    Engine::SceneManager& Scenes() { return _game->Scenes(); }
+    GameLoop& Loop() { return *_loop; }
     Engine::Renderer& GetRenderer() { return *_renderer; }
 
 private:
@@ -62,12 +59,8 @@ private:
     std::unique_ptr<Engine::AudioBackend> _audio;
     std::unique_ptr<Engine::Renderer> _renderer;
     std::unique_ptr<Engine::TextureCache> _textures;
-    std::unique_ptr<GameWorld> _game;
-    std::unique_ptr<Engine::FrameDrawer> _drawer;
+    std::unique_ptr<GameLoop> _loop;
     ScreenStateProvider _screenState;
 };
-
-// Registers every component type of the engine and the game with the registry.
-void RegisterComponentTypes();
 
 }  // namespace App

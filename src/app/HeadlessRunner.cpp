@@ -4,7 +4,6 @@
 #include "app/ScriptPlayer.h"
 #include "platform/app/Application.h"
 #include "platform/app/SdlPlatform.h"
-#include "platform/core/Input.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Time.h"
 
@@ -75,7 +74,6 @@ int RunHeadless(const Options& options) {
     ScriptPlayer player(std::move(*commands));
     bool ok = true;
     for (int64_t frame = 1; frame <= frameLimit && !Engine::Application::QuitRequested(); ++frame) {
-        Engine::Input::BeginFrame();
         ScriptPlayer::FramePlan plan = player.BeforeFrame(Engine::Time::UnscaledTime() + options.dt);
         const bool lastFrame = frame == frameLimit || plan.quit || (scripted && player.Finished());
         if (lastFrame && !options.screenshot.empty()) {

@@ -3,7 +3,6 @@
 #include "app/Runners.h"
 #include "platform/app/Application.h"
 #include "platform/app/SdlPlatform.h"
-#include "platform/core/Input.h"
 #include "platform/core/Time.h"
 #include "platform/render/SdlWindowRenderer.h"
 
@@ -39,11 +38,10 @@ int RunWindowed(const Options& options) {
     double lastActivity = last;
     int64_t frames = 0;
     while (!Engine::Application::QuitRequested()) {
-        Engine::Input::BeginFrame();
         const Engine::PlatformEvents events = platform.Poll(PixelScale(window));
         if (events.quit) break;
-        if (events.paused) host.GetWorld().BroadcastApplicationPause(true);
-        if (events.resumed) host.GetWorld().BroadcastApplicationPause(false);
+        if (events.paused) host.Loop().Pause(true);
+        if (events.resumed) host.Loop().Pause(false);
         if (events.resized) {
             const Engine::PixelSize size = window.WindowSizeInPixels();
             host.Resize(size.width, size.height);

@@ -5,6 +5,7 @@
 #include "audio/SoundManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/base/Log.h"
+#include "platform/base/ResetHooks.h"
 
 namespace UITemplate {
 
@@ -88,5 +89,20 @@ void SoundController::Register(Engine::ComponentRegistry& registry) {
             .Field("keepAcrossScenes", &SoundController::keepAcrossScenes);
     });
 }
+
+namespace {
+// The sound bus lives beside its player: every program and test that plays sounds links both.
+const bool registered = Engine::ResetHooks::Add("sound bus", [] {
+    SoundManager::MuteAction = {};
+    SoundManager::PlaySoundAction = {};
+    SoundManager::PlaySoundClipAction = {};
+    SoundManager::StopSoundAction = {};
+    SoundManager::PlayMusicAction = {};
+    SoundManager::SetMusicVolumeAction = {};
+    SoundManager::SetSoundVolumeAction = {};
+    SoundManager::ToggleMusic = {};
+    SoundManager::ToggleEffects = {};
+});
+}  // namespace
 
 }  // namespace UITemplate

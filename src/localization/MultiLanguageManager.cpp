@@ -6,6 +6,7 @@
 #include "platform/app/Application.h"
 #include "platform/app/PlayerPrefs.h"
 #include "platform/base/Log.h"
+#include "platform/base/ResetHooks.h"
 
 namespace MultiLanguage {
 
@@ -109,5 +110,9 @@ void MultiLanguageManager::Reset() {
 void MultiLanguageManager::Register(Engine::ComponentRegistry& registry) { registry.Register<MultiLanguageManager>(); }
 
 void MultiLanguageManager::Awake() { DetectLanguage(); }
+
+namespace {
+const bool registered = Engine::ResetHooks::Add("language", MultiLanguageManager::Reset);
+}  // namespace
 
 }  // namespace MultiLanguage

@@ -3,6 +3,7 @@
 #include "profile/GamePresets.h"
 
 #include "platform/base/Log.h"
+#include "platform/base/ResetHooks.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/World.h"
 #include "profile/LevelGroupCodec.h"
@@ -64,5 +65,9 @@ void GamePresets::OnDestroy() {
 void GamePresets::Register(Engine::ComponentRegistry& registry) {
     registry.Register<GamePresets>([](auto& type) { type.Field("Difficulties", &GamePresets::Difficulties); });
 }
+
+namespace {
+const bool registered = Engine::ResetHooks::Add("level group presets", GamePresets::Reset);
+}  // namespace
 
 }  // namespace UITemplate

@@ -3,6 +3,8 @@
 
 #include "profile/LocalClock.h"
 
+#include "platform/base/ResetHooks.h"
+
 #include <ctime>
 
 namespace UITemplate {
@@ -27,5 +29,9 @@ DateTime LocalClock::SystemNow() {
     const std::time_t seconds = std::chrono::duration_cast<std::chrono::seconds>(sinceEpoch).count();
     return DateTime::LocalFromUtcTicks(utcTicks, LocalOffsetMinutes(seconds));
 }
+
+namespace {
+const bool registered = Engine::ResetHooks::Add("local clock", [] { LocalClock::Use({}); });
+}  // namespace
 
 }  // namespace UITemplate

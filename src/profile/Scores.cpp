@@ -4,6 +4,7 @@
 
 #include "localization/MultiLanguageManager.h"
 #include "platform/app/PlayerPrefs.h"
+#include "platform/base/ResetHooks.h"
 #include "profile/LocalClock.h"
 #include "profile/SaveGameText.h"
 
@@ -52,5 +53,9 @@ void Scores::Reset() {
     _replaced.clear();
     OnSaveWritten = {};
 }
+
+namespace {
+const bool registered = Engine::ResetHooks::Add("scores", Scores::Reset);
+}  // namespace
 
 }  // namespace UITemplate

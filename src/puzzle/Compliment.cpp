@@ -3,6 +3,7 @@
 
 #include "localization/MultiLanguageText.h"
 #include "platform/base/Random.h"
+#include "platform/base/ResetHooks.h"
 
 std::string_view Compliment::TypeName(Type type) {
     switch (type) {
@@ -37,3 +38,7 @@ void Compliment::Register(Engine::ComponentRegistry& registry) {
         t.Field("_text", &Compliment::_text).Method("ShowRandom", &Compliment::ShowRandom);
     });
 }
+
+namespace {
+const bool registered = Engine::ResetHooks::Add("compliment", [] { Compliment::Instance = nullptr; });
+}  // namespace

@@ -5,6 +5,7 @@
 #include "platform/app/Application.h"
 #include "platform/app/PlayerPrefs.h"
 #include "platform/base/Log.h"
+#include "platform/base/ResetHooks.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
@@ -53,7 +54,6 @@ void GameManager::Start() {
         store.SetInt("Rewards", 0);
         rewardsCount = 0;
     }
-    Engine::Log::Write("rewardsCount = " + std::to_string(rewardsCount));
 }
 
 void GameManager::OnApplicationQuit() {
@@ -160,3 +160,23 @@ void GameManager::Register(Engine::ComponentRegistry& registry) {
             .Method("ShareIt", &GameManager::ShareIt);
     });
 }
+
+namespace {
+// The play state of a fresh process: no controller, no mode, pack or level chosen.
+const bool registered = Engine::ResetHooks::Add("puzzle play state", [] {
+    GameManager::instance = nullptr;
+    GameManager::levelMode.clear();
+    GameManager::currentPack = 0;
+    GameManager::currentLevel = 0;
+    GameManager::StandartMode_maxLevels = 40;
+    GameManager::RotationMode_maxLevels = 20;
+    GameManager::StandartMode_maxPacks = 4;
+    GameManager::RotationMode_maxPacks = 2;
+    GameManager::currentMode_maxLevels = 0;
+    GameManager::currentMode_maxPacks = 0;
+    GameManager::soundEnabled = false;
+    GameManager::rewardsCount = 0;
+    GameManager::rewardsLimit = 3;
+    GameManager::tileSize = {};
+});
+}  // namespace

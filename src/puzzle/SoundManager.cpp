@@ -1,6 +1,7 @@
 #include "puzzle/SoundManager.h"
 
 #include "audio/SoundManager.h"
+#include "platform/base/ResetHooks.h"
 #include "platform/core/World.h"
 
 void SoundManager::PlayClip(Engine::AudioClipRef SoundManager::*clip) {
@@ -32,3 +33,7 @@ void SoundManager::Register(Engine::ComponentRegistry& registry) {
             .Field("GoalSound", &SoundManager::GoalSound);
     });
 }
+
+namespace {
+const bool registered = Engine::ResetHooks::Add("puzzle sounds", [] { SoundManager::Instance = nullptr; });
+}  // namespace

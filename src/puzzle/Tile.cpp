@@ -1,6 +1,7 @@
 #include "puzzle/Tile.h"
 
 #include "platform/base/Random.h"
+#include "platform/base/ResetHooks.h"
 #include "platform/core/Time.h"
 #include "platform/draw/SpriteRenderer.h"
 #include "platform/physics2d/Collider2D.h"
@@ -122,3 +123,7 @@ void Tile::Register(Engine::ComponentRegistry& registry) {
             .Field("targetZ", &Tile::targetZ);
     });
 }
+
+namespace {
+const bool registered = Engine::ResetHooks::Add("tile speed", [] { Tile::movSpeed = 15.0f; });
+}  // namespace

@@ -4,9 +4,11 @@
 #include "ui_state/GameManager.h"
 
 #include "platform/app/Application.h"
+#include "platform/base/ResetHooks.h"
 #include "platform/core/Input.h"
 #include "platform/core/World.h"
 #include "profile/Scores.h"
+#include "ui_state/GameEvents.h"
 
 #include <algorithm>
 
@@ -104,5 +106,16 @@ void GameManager::OnDestroy() {
 }
 
 void GameManager::Register(Engine::ComponentRegistry& registry) { registry.Register<GameManager>(); }
+
+namespace {
+const bool registered = Engine::ResetHooks::Add("screen states", GameManager::Reset);
+const bool registeredActions = Engine::ResetHooks::Add("screen actions", [] {
+    GameEvents::OnContinueAction = {};
+    GameEvents::OnRestartAction = {};
+    GameEvents::OnSkipAction = {};
+    GameEvents::OnNextLevelAction = {};
+    GameEvents::OnHintAction = {};
+});
+}  // namespace
 
 }  // namespace UITemplate

@@ -3,6 +3,7 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/base/Log.h"
+#include "platform/base/ResetHooks.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "ui_state/GameManager.h"
@@ -143,5 +144,9 @@ void UiManager::Register(Engine::ComponentRegistry& registry) {
             .Field("_gamePlatformPanel", &UiManager::_gamePlatformPanel);
     });
 }
+
+namespace {
+const bool registered = Engine::ResetHooks::Add("first home panel", [] { UiManager::_firstLoad = true; });
+}  // namespace
 
 }  // namespace UITemplate

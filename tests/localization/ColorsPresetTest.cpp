@@ -1,12 +1,12 @@
 // The shared colour table: the lookup rule (exact name and shade first, else the last entry of
 // the name, else transparent), reading the asset, and the shipped table itself.
 #include "ShippedContent.h"
-#include "TempContent.h"
 
 #include "localization/ColorsPreset.h"
 
 #include "platform/core/Resources.h"
 #include "support/LogGuard.h"
+#include "support/TempContent.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +60,7 @@ TEST(ColorsPresetLookup, ExactEntryElseLastOfTheNameElseTransparent) {
 }
 
 TEST(ColorsPresetAsset, BadEntriesAreLoggedAndLeftOut) {
-    TempContent content;
+    TestSupport::TempContent content;
     content.Write("resources/TarnwickColorsPreset.json", R"({"format": 1, "_presets": [
         {"ColorStringName": "Gray Dark", "ColorName": "Gray", "ColorShade": "Dark", "ColorPattern": "#141A2A"},
         {"ColorName": "Grey", "ColorShade": "Dark", "ColorPattern": "#000000"},
@@ -97,7 +97,7 @@ TEST(ColorsPresetAsset, UnreadableAssetGivesAnEmptyTable) {
     };
     for (const auto& [name, text] : cases) {
         SCOPED_TRACE(name);
-        TempContent content;
+        TestSupport::TempContent content;
         content.Write("resources/TarnwickColorsPreset.json", text);
         ColorsPreset::Unload();
         TestSupport::LogGuard log;

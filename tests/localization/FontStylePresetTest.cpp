@@ -1,12 +1,12 @@
 // Font style preset assets: choosing the look for a language, reading bad members (logged,
 // defaults kept), and the presets the game ships.
 #include "ShippedContent.h"
-#include "TempContent.h"
 
 #include "localization/FontStylePreset.h"
 
 #include "platform/ui/Text.h"
 #include "support/LogGuard.h"
+#include "support/TempContent.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +80,7 @@ TEST(FontStylePreset, BadMembersAreLoggedAndKeepTheirDefaults) {
 }
 
 TEST(FontStylePreset, LoadingSharesOnePresetPerResource) {
-    TempContent content;
+    TestSupport::TempContent content;
     content.Write("resources/FontStylePresets/Body.json",
                   R"({"format": 1, "Default": {"Font": "DejaVuSans", "Size": 44}})");
     content.Write("resources/FontStylePresets/Broken.json", R"({"format": 3})");

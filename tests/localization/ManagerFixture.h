@@ -3,13 +3,13 @@
 // fresh process's state before and after each test.
 #pragma once
 
-#include "TempContent.h"
 
 #include "localization/MultiLanguageManager.h"
 
 #include "platform/app/Application.h"
 #include "platform/app/PlayerPrefs.h"
 #include "platform/prefs/MemoryPreferences.h"
+#include "support/TempContent.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +43,7 @@ protected:
         MultiLanguage::MultiLanguageManager::OnLanguageChange.Subscribe([this] { ++languageChanges; });
     }
 
-    TempContent content;
+    TestSupport::TempContent content;
     Engine::MemoryPreferences prefs;
     int languageChanges = 0;
 };

@@ -1,23 +1,7 @@
 #include "screens/ScreenFixture.h"
 
-#include "localization/MultiLanguageManager.h"
 #include "platform/core/Input.h"
 #include "platform/ui/Button.h"
-#include "profile/GamePresets.h"
-#include "profile/Scores.h"
-#include "puzzle/GameManager.h"
-#include "ui_state/GameManager.h"
-#include "ui_state/UiManager.h"
-
-void ScreenFixture::SetUp() {
-    UITemplate::GameManager::Reset();
-    UITemplate::UiManager::_firstLoad = true;
-    UITemplate::Scores::Reset();
-    UITemplate::GamePresets::Reset();
-    MultiLanguage::MultiLanguageManager::Reset();
-    GameManager::currentMode_maxPacks = 0;
-    GameManager::currentMode_maxLevels = 0;
-}
 
 void ScreenFixture::StartGame() {
     ASSERT_TRUE(game.Load("Startup"));

@@ -1,6 +1,5 @@
-// Scene-test fixture for the screens: the real game in-process (GameHarness) with the class-wide
-// state of the screen framework, the profile, the level groups and the play state of a fresh
-// process, plus helpers to walk the screens as a player would.
+// Scene-test fixture for the screens: the real game in-process (GameHarness), started like a
+// fresh process, plus helpers to walk the screens as a player would.
 #pragma once
 
 #include "support/GameHarness.h"
@@ -15,8 +14,6 @@ class Button;
 
 class ScreenFixture : public ::testing::Test {
 protected:
-    void SetUp() override;
-
     // Starts the game from the start-up scene and runs until the home screen has come up.
     void StartGame();
     // From the home screen: the mode button, then the pack grid is built.

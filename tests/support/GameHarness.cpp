@@ -1,18 +1,9 @@
 #include "support/GameHarness.h"
 
-#include "app/GameHost.h"
 #include "levels/LevelFile.h"
-#include "platform/app/Application.h"
-#include "platform/app/PlayerPrefs.h"
-#include "platform/audio/Audio.h"
-#include "platform/base/Random.h"
 #include "platform/core/Input.h"
-#include "platform/core/Resources.h"
-#include "platform/core/Time.h"
 #include "platform/draw/Camera.h"
-#include "puzzle/GameManager.h"
 #include "puzzle/LevelSceneBuilder.h"
-#include "puzzle/SoundManager.h"
 #include "support/FixtureLevel.h"
 
 #include <cstdlib>
@@ -20,33 +11,18 @@
 namespace TestSupport {
 
 GameHarness::GameHarness(int screenWidth, int screenHeight) {
-    Engine::Time::Reset();
-    Engine::Input::Reset();
-    Engine::Application::Reset();
-    Engine::Application::SetScreenSize(screenWidth, screenHeight);
-    Engine::Random::Global().Seed(7);
+    App::LoopSettings settings;
     const char* content = std::getenv("PATHWELL_CONTENT");
-    Engine::Resources::SetContentRoot(content ? content : PATHWELL_CONTENT_DIR);
-    App::RegisterComponentTypes();
-    Engine::PlayerPrefs::Use(&_prefs);
-    Engine::Audio::Use(&_audio);
-    Engine::Audio::ClearClips();
-    // Class-wide play state lives for a process; every test starts it afresh.
-    GameManager::instance = nullptr;
-    SoundManager::Instance = nullptr;
-    GameManager::levelMode.clear();
-    GameManager::currentPack = 0;
-    GameManager::currentLevel = 0;
-    _game = std::make_unique<App::GameWorld>();
+    settings.contentDir = content ? content : PATHWELL_CONTENT_DIR;
+    settings.screenWidth = screenWidth;
+    settings.screenHeight = screenHeight;
+    settings.seed = 7;
+    _loop = std::make_unique<App::GameLoop>(settings, _prefs, _audio);
 }
 
-GameHarness::~GameHarness() {
-    _game.reset();
-    Engine::Audio::Use(nullptr);
-    Engine::PlayerPrefs::Use(nullptr);
-}
+GameHarness::~GameHarness() { _loop.reset(); }
 
-bool GameHarness::Load(const std::string& scene) { return _game->Scenes().LoadNow(scene); }
+bool GameHarness::Load(const std::string& scene) { return _loop->Load(scene); }
 
 bool GameHarness::LoadLevelFixture(const Levels::Level& fixture) {
     const TempLevelFile file(fixture);
@@ -58,12 +34,7 @@ bool GameHarness::LoadLevelFixture(const Levels::Level& fixture) {
 }
 
 void GameHarness::Frames(int count) {
-    for (int i = 0; i < count; ++i) {
-        Engine::Time::BeginFrame(FRAME_TIME);
-        _audio.Advance(FRAME_TIME);
-        World().Step(false);
-        Engine::Input::BeginFrame();
-    }
+    for (int i = 0; i < count; ++i) _loop->Frame(FRAME_TIME, false);
 }
 
 bool GameHarness::FramesUntil(const std::function<bool()>& done, int limit) {

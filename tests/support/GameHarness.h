@@ -1,10 +1,9 @@
-// Runs the real game in-process for scene tests: a world with the scene manager, physics and
-// every component type, an in-memory preferences store and a recording audio backend, at a fixed
-// time step and screen size. Pointer input is given in world units through the main camera, as
+// Runs the real game in-process for scene tests: the game loop the program runs, over an
+// in-memory preferences store and a recording audio backend, at a fixed time step and screen size. Pointer input is given in world units through the main camera, as
 // a finger on the screen would.
 #pragma once
 
-#include "app/GameWorld.h"
+#include "app/GameLoop.h"
 #include "platform/audio/RecordingAudioBackend.h"
 #include "platform/prefs/MemoryPreferences.h"
 
@@ -41,8 +40,8 @@ public:
     void Move(Engine::Vec2 world);
     void Release(Engine::Vec2 world);
 
-    Engine::World& World() { return _game->World(); }
-    Engine::SceneManager& Scenes() { return _game->Scenes(); }
+    Engine::World& World() { return _loop->World(); }
+    Engine::SceneManager& Scenes() { return _loop->Scenes(); }
     Engine::MemoryPreferences& Prefs() { return _prefs; }
     Engine::RecordingAudioBackend& Audio() { return _audio; }
     // Names of the clips played since the start (or the last ClearAudio), in order.
@@ -53,7 +52,7 @@ private:
 
     Engine::MemoryPreferences _prefs;
     Engine::RecordingAudioBackend _audio;
-    std::unique_ptr<App::GameWorld> _game;
+    std::unique_ptr<App::GameLoop> _loop;
 };
 
 }  // namespace TestSupport

@@ -1,6 +1,7 @@
 #include "platform/app/Application.h"
 
 #include "platform/base/Log.h"
+#include "platform/base/ResetHooks.h"
 
 namespace Engine {
 
@@ -26,6 +27,11 @@ void Application::Reset() {
     _urlOpener = {};
     _systemLanguage = "en";
     _internetReachable = true;
+    _dataFolder = ".";
 }
+
+namespace {
+const bool registered = ResetHooks::Add("application", Application::Reset);
+}  // namespace
 
 }  // namespace Engine

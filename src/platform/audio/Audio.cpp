@@ -1,5 +1,6 @@
 #include "platform/audio/Audio.h"
 
+#include "platform/base/ResetHooks.h"
 #include "platform/core/Resources.h"
 
 #include <map>
@@ -25,5 +26,9 @@ std::shared_ptr<AudioClip> Audio::Clip(const AudioClipRef& clip) {
 }
 
 void Audio::ClearClips() { Loaded().clear(); }
+
+namespace {
+const bool registered = ResetHooks::Add("audio clips", Audio::ClearClips);
+}  // namespace
 
 }  // namespace Engine

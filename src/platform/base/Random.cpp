@@ -1,5 +1,7 @@
 #include "platform/base/Random.h"
 
+#include "platform/base/ResetHooks.h"
+
 namespace Engine {
 namespace {
 
@@ -11,6 +13,8 @@ uint64_t SplitMix64(uint64_t& state) {
 }
 
 uint32_t RotateLeft(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+
+constexpr uint64_t FIRST_GLOBAL_SEED = 20261223;  // the global source's seed until --seed sets one
 
 }  // namespace
 
@@ -57,8 +61,12 @@ float Random::Value() { return static_cast<float>(NextU32() >> 8) / static_cast<
 float Random::Range(float min, float max) { return min + (max - min) * Value(); }
 
 Random& Random::Global() {
-    static Random global(20261223);
+    static Random global(FIRST_GLOBAL_SEED);
     return global;
 }
+
+namespace {
+const bool registered = ResetHooks::Add("random numbers", [] { Random::Global().Seed(FIRST_GLOBAL_SEED); });
+}  // namespace
 
 }  // namespace Engine

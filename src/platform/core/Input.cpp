@@ -1,5 +1,7 @@
 #include "platform/core/Input.h"
 
+#include "platform/base/ResetHooks.h"
+
 namespace Engine {
 
 void Input::BeginFrame() {
@@ -27,5 +29,9 @@ void Input::Reset() {
     _held = false;
     _position = {};
 }
+
+namespace {
+const bool registered = ResetHooks::Add("input", Input::Reset);
+}  // namespace
 
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #include "platform/core/Time.h"
 
+#include "platform/base/ResetHooks.h"
+
 #include <algorithm>
 
 namespace Engine {
@@ -23,5 +25,9 @@ void Time::Reset() {
     _targetFrameRate = 60;
     _vSyncCount = 0;
 }
+
+namespace {
+const bool registered = ResetHooks::Add("time", Time::Reset);
+}  // namespace
 
 }  // namespace Engine

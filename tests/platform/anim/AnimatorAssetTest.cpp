@@ -1,10 +1,11 @@
 #include "AnimTestWorld.h"
-#include "TempContent.h"
 
 #include "platform/anim/AnimatableProperties.h"
+#include "platform/anim/AnimationAssets.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Resources.h"
 #include "support/LogGuard.h"
+#include "support/TempContent.h"
 
 #include <cstdlib>
 #include <map>
@@ -33,7 +34,9 @@ const char* GOOD_CONTROLLER = R"({"format": 1, "defaultState": "idle",
 
 class AnimatorAssets : public AnimTest::AnimationWorld {
 protected:
+    // Loads the controller as this case's files have it (assets of an earlier case are forgotten).
     Animator& Load(const std::string& controllerPath) {
+        Engine::AnimationAssets::ClearCache();
         // Built like a scene: the animator wakes, and loads its controller, once it is set up.
         Engine::World::BuildScope scope(world);
         Engine::GameObject& object = world.CreateObject("Panel");
@@ -46,7 +49,7 @@ protected:
 };
 
 TEST_F(AnimatorAssets, ControllerFileWithClipFilesAndInlineClipsPlays) {
-    AnimTest::TempContent content;
+    TestSupport::TempContent content;
     content.Write("animations/Scale.clip.json", SCALE_CLIP);
     content.Write("animations/Panel.controller.json", GOOD_CONTROLLER);
     TestSupport::LogGuard log;
@@ -104,7 +107,7 @@ TEST_F(AnimatorAssets, BadControllerFileLogsOneLineAndLeavesTheObjectAsItIs) {
          "/format: expected format 1"},
     };
     for (const Case& c : cases) {
-        AnimTest::TempContent content;
+        TestSupport::TempContent content;
         for (const auto& [path, text] : c.files) content.Write(path, text);
         TestSupport::LogGuard log;
         log.Expect(c.expectedLine);
@@ -143,7 +146,7 @@ TEST_F(AnimatorAssets, MissingPiecesOfAGoodControllerAreEachReportedOnce) {
          "animations/P.controller.json#show: no object \"Missing\" below Panel for Transform \"localScale.x\""},
     };
     for (const Case& c : cases) {
-        AnimTest::TempContent content;
+        TestSupport::TempContent content;
         content.Write("animations/Scale.clip.json", SCALE_CLIP);
         content.Write("animations/P.controller.json",
                       R"({"format": 1, "states": [{"name": "idle"}, {"name": "show", "clip": )" + c.clip +
@@ -163,7 +166,7 @@ TEST_F(AnimatorAssets, MissingPiecesOfAGoodControllerAreEachReportedOnce) {
 }
 
 TEST_F(AnimatorAssets, CurvesThatBindStillPlayBesideOnesThatDoNot) {
-    AnimTest::TempContent content;
+    TestSupport::TempContent content;
     content.Write("animations/P.controller.json", R"({"format": 1, "states": [{"name": "show", "clip": {"curves": [
         {"type": "Transform", "property": "localSkew.x", "keys": [[0, 9]]},
         {"type": "Transform", "property": "localScale.y", "keys": [[0, 0, 4, 4], [0.5, 2, 4, 4]]}]}}]})");

@@ -3,7 +3,7 @@
 #include "platform/prefs/MemoryPreferences.h"
 #include "platform/prefs/SqlitePreferences.h"
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "support/LogGuard.h"
 
 #include <gtest/gtest.h>

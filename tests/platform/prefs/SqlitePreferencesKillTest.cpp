@@ -3,7 +3,7 @@
 // reopened store must open without complaint and hold every reported write.
 #include "platform/prefs/SqlitePreferences.h"
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "support/LogGuard.h"
 
 #include <gtest/gtest.h>

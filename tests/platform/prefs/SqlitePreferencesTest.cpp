@@ -4,7 +4,7 @@
 
 #include "platform/base/Random.h"
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "support/LogGuard.h"
 
 #include <gtest/gtest.h>

@@ -1,31 +1,9 @@
-// Helpers shared by the render tests: temporary folders, headless renderers, screen quads and
-// pixel comparisons.
+// Helpers shared by the render tests: headless renderers, screen quads and pixel comparisons.
 #include "RenderTestSupport.h"
 
-#include <chrono>
 #include <cstdlib>
-#include <fstream>
-#include <random>
 
 namespace RenderTest {
-
-TempFolder::TempFolder() {
-    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-    _path = std::filesystem::temp_directory_path() /
-            ("pathwell-render-" + std::to_string(stamp) + "-" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(_path);
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(_path, ignored);
-}
-
-std::filesystem::path TempFolder::Write(const std::string& name, const std::string& text) const {
-    const std::filesystem::path file = _path / name;
-    std::ofstream(file, std::ios::binary) << text;
-    return file;
-}
 
 std::unique_ptr<Engine::HeadlessRenderer> MakeHeadless(int width, int height) {
     auto renderer = Engine::HeadlessRenderer::Create({width, height});

@@ -1,10 +1,11 @@
-// Helpers for the render tests: a temporary folder removed afterwards, a headless renderer that
+// Helpers for the render tests: the shared temporary folder, a headless renderer that
 // must exist, quads in screen pixels, and pixel comparisons with a small tolerance.
 #pragma once
 
 #include "platform/render/HeadlessRenderer.h"
 #include "platform/render/Image.h"
 #include "platform/render/Mesh.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -14,20 +15,7 @@
 
 namespace RenderTest {
 
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return _path; }
-    // Writes `text` to `name` inside the folder and returns the file's path.
-    std::filesystem::path Write(const std::string& name, const std::string& text) const;
-
-private:
-    std::filesystem::path _path;
-};
+using TestSupport::TempFolder;
 
 // A headless renderer of `width` x `height` pixels; fails the test when none can be made.
 std::unique_ptr<Engine::HeadlessRenderer> MakeHeadless(int width, int height);

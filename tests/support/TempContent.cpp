@@ -1,40 +1,37 @@
-// A throwaway content root per test, under the system temporary folder.
-#include "TempContent.h"
+#include "support/TempContent.h"
 
 #include "platform/core/Resources.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <random>
 
-namespace LocalizationTest {
+namespace TestSupport {
 
 TempContent::TempContent() : _previousRoot(Engine::Resources::ContentRoot()) {
-    std::random_device entropy;
-    _root = std::filesystem::temp_directory_path() / ("pathwell-localization-" + std::to_string(entropy()));
-    std::filesystem::create_directories(_root / "resources");
-    Engine::Resources::SetContentRoot(_root / "");
+    std::filesystem::create_directories(Root() / "resources");
+    Engine::Resources::SetContentRoot(Root() / "");
+    Engine::Resources::ClearCache();
 }
 
 TempContent::~TempContent() {
     Engine::Resources::SetContentRoot(_previousRoot);
-    std::error_code ignored;
-    std::filesystem::remove_all(_root, ignored);
+    Engine::Resources::ClearCache();
 }
 
 void TempContent::Write(std::string_view relativePath, std::string_view text) const {
-    const std::filesystem::path file = _root / relativePath;
+    const std::filesystem::path file = Root() / relativePath;
     std::filesystem::create_directories(file.parent_path());
     std::ofstream out(file, std::ios::binary);
     out << text;
     ASSERT_TRUE(out.good()) << "could not write " << file;
+    out.close();
     Engine::Resources::ClearCache();
 }
 
 void TempContent::Remove(std::string_view relativePath) const {
-    std::filesystem::remove(_root / relativePath);
+    std::filesystem::remove(Root() / relativePath);
     Engine::Resources::ClearCache();
 }
 
-}  // namespace LocalizationTest
+}  // namespace TestSupport

@@ -1,12 +1,14 @@
 // A content root of its own for one test: a fresh temporary folder that becomes the resource
-// root while the object lives (the previous root comes back afterwards), with a helper that
-// writes files into it. Writing or removing a file forgets the cached resource documents.
+// root while the object lives (the previous root comes back afterwards), with helpers that write
+// and remove files in it. Writing or removing a file forgets the cached resource documents.
 #pragma once
+
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <string_view>
 
-namespace LocalizationTest {
+namespace TestSupport {
 
 class TempContent {
 public:
@@ -19,11 +21,11 @@ public:
     void Write(std::string_view relativePath, std::string_view text) const;
     // Removes the file at `relativePath` under the root.
     void Remove(std::string_view relativePath) const;
-    const std::filesystem::path& Root() const { return _root; }
+    const std::filesystem::path& Root() const { return _folder.Path(); }
 
 private:
-    std::filesystem::path _root;
+    TempFolder _folder;
     std::filesystem::path _previousRoot;
 };
 
-}  // namespace LocalizationTest
+}  // namespace TestSupport
