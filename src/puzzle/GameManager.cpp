@@ -4,9 +4,9 @@
 #include "platform/app/Application.h"
 #include "platform/app/PlayerPrefs.h"
 #include "platform/base/Log.h"
+#include "platform/core/KeepFirstAcrossScenes.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
-#include "platform/core/World.h"
 #include "platform/draw/Camera.h"
 
 #include <algorithm>
@@ -27,13 +27,7 @@ std::string GameManager::LevelSceneName(const std::string& mode, int pack, int l
 void GameManager::Awake() {
     Engine::Time::SetTargetFrameRate(60);
     Engine::Time::SetVSyncCount(0);
-    if (!instance) {
-        instance = this;
-    } else if (instance != this) {
-        GetWorld().Destroy(Owner());
-        return;
-    }
-    GetWorld().DontDestroyOnLoad(Owner());
+    Engine::KeepFirstAcrossScenes(*this, instance);
 }
 
 void GameManager::Start() {
