@@ -1,14 +1,14 @@
 // The background-music player: bus requests and the music switch on one looping source.
 #include "audio/MusicController.h"
 
-#include "audio/KeepAcrossScenes.h"
 #include "audio/SoundManager.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/KeepFirstAcrossScenes.h"
 
 namespace UITemplate {
 
 void MusicController::Awake() {
-    if (keepAcrossScenes && !KeepFirstAcrossScenes(*this, _kept)) {
+    if (keepAcrossScenes && !Engine::KeepFirstAcrossScenes(*this, _kept)) {
         _isCopy = true;
         return;
     }

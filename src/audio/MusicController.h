@@ -46,7 +46,7 @@ public:
     static void Register(Engine::ComponentRegistry& registry);
 
 private:
-    static inline Engine::Component* _kept = nullptr;
+    static inline MusicController* _kept = nullptr;
     bool _isCopy = false;
     BusSubscriptions _subscriptions;
 };

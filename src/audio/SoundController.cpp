@@ -1,16 +1,16 @@
 // The sound-effects player: bus requests become one-shots and loops on its two sources.
 #include "audio/SoundController.h"
 
-#include "audio/KeepAcrossScenes.h"
 #include "audio/SoundManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/base/Log.h"
 #include "platform/base/ResetHooks.h"
+#include "platform/core/KeepFirstAcrossScenes.h"
 
 namespace UITemplate {
 
 void SoundController::Awake() {
-    if (keepAcrossScenes && !KeepFirstAcrossScenes(*this, _kept)) {
+    if (keepAcrossScenes && !Engine::KeepFirstAcrossScenes(*this, _kept)) {
         _isCopy = true;
         return;
     }

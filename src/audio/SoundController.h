@@ -55,7 +55,7 @@ private:
     // The source, or null with one log line per player naming the missing field.
     Engine::AudioSource* SourceOrReport(const Engine::Ref<Engine::AudioSource>& source, const char* field);
 
-    static inline Engine::Component* _kept = nullptr;
+    static inline SoundController* _kept = nullptr;
     bool _isCopy = false;
     bool _reportedMissingSource = false;
     BusSubscriptions _subscriptions;

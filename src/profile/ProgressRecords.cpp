@@ -3,37 +3,49 @@
 #include "platform/prefs/Preferences.h"
 #include "profile/ProgressKeys.h"
 
+#include <algorithm>
+
 namespace ProgressRecords {
 
 using namespace ProgressKeys;
 
+namespace {
+
+// A level shows at most this many stars, and its record never holds more.
+constexpr int MAX_LEVEL_STARS = 3;
+
+// A pack or level is new to the grids while its unlocked entry is missing. Its other entries may
+// exist already (a win records stars and completion before a grid first shows its pack or level)
+// and are kept as they are: only a missing one is written, with 0.
+void StartAtZeroIfMissing(Engine::Preferences& store, const std::string& key) {
+    if (!store.HasKey(key)) store.SetInt(key, 0);
+}
+
+}  // namespace
+
 PackProgress ReadOrCreatePack(Engine::Preferences& store, std::string_view mode, int packIndex) {
     const int pack = packIndex + 1;
-    PackProgress progress;
-    if (store.HasKey(PackKey(mode, pack))) {
-        progress.unlocked = store.GetInt(PackKey(mode, pack));
-        progress.completed = store.GetInt(PackCompletedKey(mode, pack));
-        progress.stars = store.GetInt(PackStarsKey(mode, pack));
-        return progress;
+    if (!store.HasKey(PackKey(mode, pack))) {
+        store.SetInt(PackKey(mode, pack), packIndex == 0 ? 1 : 0);
+        StartAtZeroIfMissing(store, PackCompletedKey(mode, pack));
+        StartAtZeroIfMissing(store, PackStarsKey(mode, pack));
     }
-    progress.unlocked = packIndex == 0 ? 1 : 0;
-    store.SetInt(PackKey(mode, pack), progress.unlocked);
-    store.SetInt(PackCompletedKey(mode, pack), 0);
-    store.SetInt(PackStarsKey(mode, pack), 0);
+    PackProgress progress;
+    progress.unlocked = store.GetInt(PackKey(mode, pack));
+    progress.completed = store.GetInt(PackCompletedKey(mode, pack));
+    progress.stars = store.GetInt(PackStarsKey(mode, pack));
     return progress;
 }
 
 LevelProgress ReadOrCreateLevel(Engine::Preferences& store, std::string_view mode, int pack, int levelIndex) {
     const int level = levelIndex + 1;
-    LevelProgress progress;
-    if (store.HasKey(LevelKey(mode, pack, level))) {
-        progress.unlocked = store.GetInt(LevelKey(mode, pack, level));
-        if (progress.unlocked == 1) progress.stars = store.GetInt(LevelStarsKey(mode, pack, level));
-        return progress;
+    if (!store.HasKey(LevelKey(mode, pack, level))) {
+        store.SetInt(LevelKey(mode, pack, level), levelIndex == 0 ? 1 : 0);
+        StartAtZeroIfMissing(store, LevelStarsKey(mode, pack, level));
     }
-    progress.unlocked = levelIndex == 0 ? 1 : 0;
-    store.SetInt(LevelKey(mode, pack, level), progress.unlocked);
-    store.SetInt(LevelStarsKey(mode, pack, level), 0);
+    LevelProgress progress;
+    progress.unlocked = store.GetInt(LevelKey(mode, pack, level));
+    if (progress.unlocked == 1) progress.stars = store.GetInt(LevelStarsKey(mode, pack, level));
     return progress;
 }
 
@@ -44,6 +56,7 @@ bool IsLevelSolved(const Engine::Preferences& store, std::string_view mode, int 
 
 void RecordSolvedLevel(Engine::Preferences& store, std::string_view mode, int pack, int level, int stars,
                        int maxLevels, int maxPacks) {
+    stars = std::min(stars, MAX_LEVEL_STARS);
     const int old = store.GetInt(LevelStarsKey(mode, pack, level));
     if (stars > old) {
         store.SetInt(LevelStarsKey(mode, pack, level), stars);

@@ -14,6 +14,13 @@ std::string_view Compliment::TypeName(Type type) {
     }
 }
 
+Compliment::Type Compliment::ForStars(int stars) {
+    if (stars <= 0) return Type::None;
+    if (stars == 1) return Type::Welldone;
+    if (stars == 2) return Type::Good;
+    return Type::Amazing;
+}
+
 void Compliment::Awake() { Instance = this; }
 
 void Compliment::OnEnable() {

@@ -1,6 +1,7 @@
-// A praise label a level scene can carry: hidden whenever it becomes active, shown with the
-// translation of one of four praise ids ("None", "Amazing", "Good", "Welldone") on request. Scenes
-// bind Show or ShowRandom to their own events.
+// A praise label a level scene or dialog can carry: hidden whenever it becomes active, shown with
+// the translation of one of four praise ids ("None", "Amazing", "Good", "Welldone") on request.
+// The result dialog shows the one that matches the stars of the win; scenes may bind Show or
+// ShowRandom to their own events.
 #pragma once
 
 #include "platform/core/ComponentRegistry.h"
@@ -30,6 +31,9 @@ public:
     bool IsAvailable2Show() const { return true; }
     // The translation id of a member: its name.
     static std::string_view TypeName(Type type);
+    // The praise for a win with `stars` stars, rising with them: None ("Nice!") for none,
+    // Welldone for one, Good ("Great job!") for two, Amazing for three (or more).
+    static Type ForStars(int stars);
 
     void Awake() override;
     // Hides the label's object.

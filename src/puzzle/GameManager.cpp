@@ -6,9 +6,9 @@
 #include "platform/app/PlayerPrefs.h"
 #include "platform/base/Log.h"
 #include "platform/base/ResetHooks.h"
+#include "platform/core/KeepFirstAcrossScenes.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
-#include "platform/core/World.h"
 #include "platform/draw/Camera.h"
 
 #include <algorithm>
@@ -25,13 +25,7 @@ constexpr float CAMERA_MARGIN = 0.4f;
 void GameManager::Awake() {
     Engine::Time::SetTargetFrameRate(60);
     Engine::Time::SetVSyncCount(0);
-    if (!instance) {
-        instance = this;
-    } else if (instance != this) {
-        GetWorld().Destroy(Owner());
-        return;
-    }
-    GetWorld().DontDestroyOnLoad(Owner());
+    Engine::KeepFirstAcrossScenes(*this, instance);
 }
 
 void GameManager::Start() {

@@ -5,6 +5,7 @@
 #include "platform/effects/ParticleSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiImage.h"
+#include "puzzle/Compliment.h"
 #include "puzzle/GameManager.h"
 #include "puzzle/SoundManager.h"
 
@@ -37,6 +38,7 @@ void LevelCompletedDialog::Start() {
 }
 
 void LevelCompletedDialog::ShowStars(int n) {
+    if (Compliment* praise = _compliment.Get()) praise->Show(Compliment::ForStars(n));
     if (n <= 0) return;
     // A fourth slot does not exist: light at most three, whatever the count.
     numStars = std::min(n, STAR_SLOTS) - 1;
@@ -78,6 +80,7 @@ void LevelCompletedDialog::Register(Engine::ComponentRegistry& registry) {
             .Field("timerEnabled", &LevelCompletedDialog::timerEnabled)
             .Field("_nextLevelButton", &LevelCompletedDialog::_nextLevelButton)
             .Field("_restartButton", &LevelCompletedDialog::_restartButton)
-            .Field("_homeButton", &LevelCompletedDialog::_homeButton);
+            .Field("_homeButton", &LevelCompletedDialog::_homeButton)
+            .Field("_compliment", &LevelCompletedDialog::_compliment);
     });
 }

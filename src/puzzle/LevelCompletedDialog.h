@@ -1,6 +1,6 @@
 // The result dialog over a won level: it lights one star per collected star, one after the
-// other half a second apart, each with its sound and a burst of sparkles, and offers the next
-// level, a restart and the way home.
+// other half a second apart, each with its sound and a burst of sparkles, praises the win as its
+// stars deserve, and offers the next level, a restart and the way home.
 #pragma once
 
 #include "platform/core/ComponentRegistry.h"
@@ -12,6 +12,8 @@ class Button;
 class UiImage;
 class ParticleSystem;
 }
+
+class Compliment;
 
 class LevelCompletedDialog : public Engine::Component {
     ENGINE_COMPONENT(LevelCompletedDialog)
@@ -31,8 +33,9 @@ public:
     Engine::Ref<Engine::Button> _nextLevelButton;
     Engine::Ref<Engine::Button> _restartButton;
     Engine::Ref<Engine::Button> _homeButton;
+    Engine::Ref<Compliment> _compliment;  // set in the editor: the praise under the stars
 
-    // Starts lighting `n` stars (at most three); 0 lights none.
+    // Shows the praise for `n` stars and starts lighting them (at most three); 0 lights none.
     void ShowStars(int n);
 
     void Start() override;

@@ -2,20 +2,13 @@
 
 #include "audio/SoundManager.h"
 #include "platform/base/ResetHooks.h"
-#include "platform/core/World.h"
+#include "platform/core/KeepFirstAcrossScenes.h"
 
 void SoundManager::PlayClip(Engine::AudioClipRef SoundManager::*clip) {
     if (Instance) UITemplate::SoundManager::Play(Instance->*clip, 1.0f, false);
 }
 
-void SoundManager::Awake() {
-    if (Instance && Instance != this) {
-        GetWorld().Destroy(Owner());
-        return;
-    }
-    Instance = this;
-    GetWorld().DontDestroyOnLoad(Owner());
-}
+void SoundManager::Awake() { Engine::KeepFirstAcrossScenes(*this, Instance); }
 
 void SoundManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;

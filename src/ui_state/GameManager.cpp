@@ -6,7 +6,7 @@
 #include "platform/app/Application.h"
 #include "platform/base/ResetHooks.h"
 #include "platform/core/Input.h"
-#include "platform/core/World.h"
+#include "platform/core/KeepFirstAcrossScenes.h"
 #include "profile/Scores.h"
 #include "ui_state/GameEvents.h"
 
@@ -77,14 +77,7 @@ void GameManager::Reset() {
     SpecificLastState = {};
 }
 
-void GameManager::Awake() {
-    if (Instance && Instance != this) {
-        GetWorld().Destroy(Owner());
-        return;
-    }
-    Instance = this;
-    GetWorld().DontDestroyOnLoad(Owner());
-}
+void GameManager::Awake() { Engine::KeepFirstAcrossScenes(*this, Instance); }
 
 void GameManager::LateUpdate() {
     if (Instance != this) return;

@@ -119,6 +119,37 @@ TEST_F(Program, DumpListsObjectsAndPreferences) {
     EXPECT_EQ(tiles, 14);
 }
 
+TEST_F(Program, OpeningTheGridsAfterTheBotHasPlayedKeepsEveryRecordedEntry) {
+    // The bot's wins record stars, completion and unlocks before any grid has shown the pack or
+    // its first level, so the grids find those entries next to missing unlocked entries.
+    ASSERT_EQ(Pathwell("--headless --autoplay LP1").exitCode, 0);
+    ASSERT_EQ(Pathwell("--headless --autoplay RP1_level-1").exitCode, 0);
+    ASSERT_EQ(Pathwell("--headless --script '" + Script("open_both_grids.txt") + "'").exitCode, 0);
+    const nlohmann::json before = ReadJson("before.json")["preferences"];
+    ASSERT_EQ(before["LP_level_pack_1stars"], 120);
+    ASSERT_EQ(before["LP_level_pack_1completed"], 1);
+    ASSERT_EQ(before["LP1_level-1stars"], 3);
+    ASSERT_EQ(before["RP_level_pack_1stars"], 3);
+    ASSERT_FALSE(before.contains("LP_level_pack_1")) << "the case needs an unlocked entry the grid must create";
+    struct Grid {
+        const char* dump;
+        const char* headerStars;
+    };
+    for (const Grid grid : {Grid{"standard.json", "120/120"}, Grid{"rotation.json", "3/60"}}) {
+        SCOPED_TRACE(grid.dump);
+        const nlohmann::json dump = ReadJson(grid.dump);
+        const nlohmann::json& after = dump["preferences"];
+        for (const auto& [key, value] : before.items()) EXPECT_EQ(after[key], value) << key;
+        EXPECT_EQ(after["LP_level_pack_1"], 1) << "the missing unlocked entry is created";
+        EXPECT_EQ(after["LP1_level-1"], 1);
+        for (const auto& object : dump["objects"]) {
+            if (object["path"] == "Canvas/Header/StarsRow/CollectedStars") {
+                EXPECT_EQ(object["components"]["Text"]["text"], grid.headerStars);
+            }
+        }
+    }
+}
+
 TEST_F(Program, AScriptLineThatCannotBeParsedStopsTheRun) {
     const ProgramRun run = Pathwell("--headless --script '" + Script("bad_line.txt") + "'");
     EXPECT_EQ(run.exitCode, 2);

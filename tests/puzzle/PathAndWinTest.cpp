@@ -4,7 +4,10 @@
 #include "puzzle/Ball.h"
 #include "puzzle/ConnectionPoint.h"
 #include "puzzle/GameManager.h"
+#include "localization/MultiLanguageText.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
+#include "puzzle/Compliment.h"
 #include "puzzle/LevelCompletedDialog.h"
 #include "puzzle/LevelLoader.h"
 #include "puzzle/Tile.h"
@@ -165,6 +168,10 @@ protected:
     // Wins the fixture `name` with the swipe given and returns once the dialog has lit its stars.
     void WinAndWait(const std::string& name, Engine::Vec2 from, Engine::Vec2 to) {
         LoadFixture(name);
+        SwipeAndWait(from, to);
+    }
+    // Makes the winning swipe on the level loaded and returns once the dialog has lit its stars.
+    void SwipeAndWait(Engine::Vec2 from, Engine::Vec2 to) {
         Swipe(from, to);
         ASSERT_TRUE(game.FramesUntil([&] { return GameManager::instance->goalAchieved; }, 120));
         const double won = Engine::Time::TimeSinceStart();
@@ -207,6 +214,56 @@ TEST_F(ResultDialog, AWinWithoutStarsLightsNothingAndAFourthStarIsNeverAskedFor)
     game.Frames(200);
     EXPECT_EQ(StarPictures(), (std::vector<std::string>{"art/star.svg", "art/star.svg", "art/star.svg"}));
     EXPECT_EQ(Count("audio/star3.wav"), 1);
+}
+
+struct PraiseCase {
+    const char* name;
+    const char* level;  // a fixture, or a shipped level scene when `shipped`
+    bool shipped;
+    int from[2];  // the winning swipe, from cell (column, row) to cell
+    int to[2];
+    int stars;
+    const char* praiseId;
+    const char* praiseText;  // in English, the language of the test run
+};
+
+void PrintTo(const PraiseCase& c, std::ostream* out) { *out << c.name; }
+
+class ResultPraise : public ResultDialog, public ::testing::WithParamInterface<PraiseCase> {};
+
+TEST_P(ResultPraise, MatchesTheStarsOfTheWin) {
+    const PraiseCase& c = GetParam();
+    if (c.shipped) {
+        ASSERT_TRUE(game.Load(c.level));
+        game.Frames(60);
+        SwipeAndWait(Cell(c.from[0], c.from[1]), Cell(c.to[0], c.to[1]));
+    } else {
+        WinAndWait(c.level, Cell(c.from[0], c.from[1]), Cell(c.to[0], c.to[1]));
+    }
+    ASSERT_EQ(Manager().stars, c.stars);
+    Engine::GameObject* praise = Dialog()->FindChild("Card/Praise");
+    ASSERT_NE(praise, nullptr);
+    EXPECT_TRUE(praise->ActiveInHierarchy());
+    EXPECT_EQ(praise->GetComponent<MultiLanguage::MultiLanguageText>()->TranslateId(), c.praiseId);
+    EXPECT_EQ(praise->GetComponent<Engine::Text>()->text, c.praiseText);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wins, ResultPraise,
+    ::testing::Values(
+        PraiseCase{"NoStar", "start_touches_goal", false, {0, 2}, {0, 1}, 0, "None", "Nice!"},
+        PraiseCase{"OneStar", "needs_a_slide", false, {1, 1}, {1, 0}, 1, "Welldone", "Well done!"},
+        PraiseCase{"TwoStars", "two_of_three_stars", false, {2, 2}, {2, 1}, 2, "Good", "Great job!"},
+        // The first shipped level has the fixtures' 4x4 grid: its vertical straight slid one
+        // cell left completes the track over all three stars.
+        PraiseCase{"ThreeStars", "LP1_level-1", true, {3, 1}, {2, 1}, 3, "Amazing", "Amazing!"}),
+    [](const ::testing::TestParamInfo<PraiseCase>& info) { return std::string(info.param.name); });
+
+TEST(Compliment, ForStarsRisesWithTheStarsAndTreatsMoreThanThreeAsThree) {
+    const std::pair<int, Compliment::Type> cases[] = {{-1, Compliment::Type::None},     {0, Compliment::Type::None},
+                                                      {1, Compliment::Type::Welldone},  {2, Compliment::Type::Good},
+                                                      {3, Compliment::Type::Amazing},   {5, Compliment::Type::Amazing}};
+    for (const auto& [stars, type] : cases) EXPECT_EQ(Compliment::ForStars(stars), type) << stars << " stars";
 }
 
 }  // namespace

@@ -32,6 +32,13 @@ struct Vec3 {
     Vec2 XY() const { return {x, y}; }
 };
 
+// `v` turned counter-clockwise about the origin by `radians`.
+inline Vec2 Rotate(Vec2 v, float radians) {
+    const float c = std::cos(radians);
+    const float s = std::sin(radians);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
 // Moves `current` towards `target` by at most `maxDistance`, never past it.
 inline Vec3 MoveTowards(Vec3 current, Vec3 target, float maxDistance) {
     const Vec3 delta = target - current;

@@ -1,9 +1,9 @@
 #include "platform/core/FieldCodec.h"
 
+#include "platform/base/HexColor.h"
 #include "platform/core/Resources.h"
 
-#include <cmath>
-#include <cstdio>
+#include <optional>
 
 namespace Engine {
 namespace {
@@ -20,26 +20,6 @@ bool ReadFloats(const Json& j, float* out, size_t count, std::string& error) {
         }
         out[i] = j[i].get<float>();
     }
-    return true;
-}
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-bool ParseHexColor(const std::string& text, Color& out) {
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return false;
-    uint8_t channels[4] = {0, 0, 0, 255};
-    for (size_t i = 0; i * 2 + 1 < text.size(); ++i) {
-        const int high = HexDigit(text[1 + i * 2]);
-        const int low = HexDigit(text[2 + i * 2]);
-        if (high < 0 || low < 0) return false;
-        channels[i] = static_cast<uint8_t>(high * 16 + low);
-    }
-    out = Color::FromRgba8(channels[0], channels[1], channels[2], channels[3]);
     return true;
 }
 
@@ -110,7 +90,10 @@ bool FieldCodec<Vec3>::Read(Vec3& out, const Json& j, LoadContext&, std::string&
 
 bool FieldCodec<Color>::Read(Color& out, const Json& j, LoadContext&, std::string& error) {
     if (j.is_string()) {
-        if (ParseHexColor(j.get<std::string>(), out)) return true;
+        if (const std::optional<Color> color = ParseHexColor(j.get<std::string>())) {
+            out = *color;
+            return true;
+        }
         error = "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"";
         return false;
     }
@@ -120,12 +103,7 @@ bool FieldCodec<Color>::Read(Color& out, const Json& j, LoadContext&, std::strin
     return true;
 }
 
-Json FieldCodec<Color>::Write(Color v) {
-    auto channel = [](float c) { return static_cast<int>(std::lround(std::fmin(std::fmax(c, 0.0f), 1.0f) * 255.0f)); };
-    char text[10];
-    std::snprintf(text, sizeof text, "#%02X%02X%02X%02X", channel(v.r), channel(v.g), channel(v.b), channel(v.a));
-    return std::string(text);
-}
+Json FieldCodec<Color>::Write(Color v) { return HexColorText(v); }
 
 bool FieldCodec<SpriteRef>::Read(SpriteRef& out, const Json& j, LoadContext&, std::string& error) {
     out = SpriteRef{};

@@ -7,13 +7,6 @@
 namespace Engine {
 namespace {
 
-Vec2 Rotate(Vec2 v, float degrees) {
-    const float r = degrees * DEG_TO_RAD;
-    const float c = std::cos(r);
-    const float s = std::sin(r);
-    return {v.x * c - v.y * s, v.x * s + v.y * c};
-}
-
 float SafeDivide(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
 
 }  // namespace
@@ -60,7 +53,7 @@ Vec3 Transform::LossyScale() const {
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
     const Vec2 scaled{local.x * _localScale.x, local.y * _localScale.y};
-    const Vec2 turned = Rotate(scaled, _localEuler.z);
+    const Vec2 turned = Rotate(scaled, _localEuler.z * DEG_TO_RAD);
     const Vec3 inParent{turned.x + _localPosition.x, turned.y + _localPosition.y,
                         local.z * _localScale.z + _localPosition.z};
     const Transform* parent = Parent();
@@ -70,7 +63,7 @@ Vec3 Transform::TransformPoint(Vec3 local) const {
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     const Transform* parent = Parent();
     const Vec3 inParent = parent ? parent->InverseTransformPoint(world) : world;
-    const Vec2 turned = Rotate({inParent.x - _localPosition.x, inParent.y - _localPosition.y}, -_localEuler.z);
+    const Vec2 turned = Rotate({inParent.x - _localPosition.x, inParent.y - _localPosition.y}, -_localEuler.z * DEG_TO_RAD);
     return {SafeDivide(turned.x, _localScale.x), SafeDivide(turned.y, _localScale.y),
             SafeDivide(inParent.z - _localPosition.z, _localScale.z)};
 }

@@ -7,10 +7,8 @@
 namespace Engine {
 namespace {
 
-Vec2 DirectionAt(float degrees) {
-    const float radians = degrees * DEG_TO_RAD;
-    return {std::cos(radians), std::sin(radians)};
-}
+// The unit direction `degrees` counter-clockwise from the x axis.
+Vec2 DirectionAt(float degrees) { return Rotate({1.0f, 0.0f}, degrees * DEG_TO_RAD); }
 
 }  // namespace
 

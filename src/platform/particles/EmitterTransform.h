@@ -4,8 +4,6 @@
 
 #include "platform/base/Math.h"
 
-#include <cmath>
-
 namespace Engine {
 
 struct EmitterTransform {
@@ -14,19 +12,9 @@ struct EmitterTransform {
     float scale = 1.0f;
 
     // `local` turned by the rotation (no scale, no translation).
-    Vec2 Rotate(Vec2 local) const {
-        const float radians = rotation * DEG_TO_RAD;
-        const float c = std::cos(radians);
-        const float s = std::sin(radians);
-        return {local.x * c - local.y * s, local.x * s + local.y * c};
-    }
+    Vec2 Rotate(Vec2 local) const { return Engine::Rotate(local, rotation * DEG_TO_RAD); }
     // `world` turned back by the rotation.
-    Vec2 RotateBack(Vec2 world) const {
-        const float radians = rotation * DEG_TO_RAD;
-        const float c = std::cos(radians);
-        const float s = std::sin(radians);
-        return {world.x * c + world.y * s, -world.x * s + world.y * c};
-    }
+    Vec2 RotateBack(Vec2 world) const { return Engine::Rotate(world, -rotation * DEG_TO_RAD); }
 };
 
 }  // namespace Engine

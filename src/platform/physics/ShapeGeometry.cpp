@@ -55,12 +55,6 @@ float Area(const ShapeGeometry& shape) {
 
 }  // namespace
 
-Vec2 Rotate(Vec2 v, float angleRadians) {
-    const float c = std::cos(angleRadians);
-    const float s = std::sin(angleRadians);
-    return {c * v.x - s * v.y, s * v.x + c * v.y};
-}
-
 ShapeGeometry LocalGeometry(const ShapeDef& def) {
     ShapeGeometry shape;
     shape.kind = def.kind;

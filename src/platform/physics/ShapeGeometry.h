@@ -41,7 +41,4 @@ bool Contains(const ShapeGeometry& shape, Vec2 point);
 // Mass, centre and inertia of the shape with density 1; a shape without area has no mass.
 ShapeMass ComputeMass(const ShapeGeometry& shape);
 
-// `v` turned counter-clockwise by `angleRadians`.
-Vec2 Rotate(Vec2 v, float angleRadians);
-
 }  // namespace Engine

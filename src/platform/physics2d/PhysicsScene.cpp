@@ -27,11 +27,6 @@ BodyConstraints ToConstraints(RigidbodyConstraints2D constraints) {
     return {(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0};
 }
 
-Vec2 RotateDegrees(Vec2 v, float degrees) {
-    const float r = degrees * DEG_TO_RAD;
-    return {v.x * std::cos(r) - v.y * std::sin(r), v.x * std::sin(r) + v.y * std::cos(r)};
-}
-
 // The shape's own size folded into its scale: boxes are made 1x1, circles of radius 1.
 Vec2 ShapeScale(const Collider2D& collider) {
     const Vec3 lossy = collider.GetTransform().LossyScale();
@@ -230,7 +225,7 @@ void PhysicsScene::PlaceColliders() {
         const float bodyAngle = _physics.AngleDegrees(body);
         const Transform& transform = collider->GetTransform();
         const Vec3 centre = transform.TransformPoint({collider->offset.x, collider->offset.y, 0});
-        const Vec2 offset = RotateDegrees(centre.XY() - bodyPosition, -bodyAngle);
+        const Vec2 offset = Rotate(centre.XY() - bodyPosition, -bodyAngle * DEG_TO_RAD);
         const float angle = transform.AngleZ() - bodyAngle;
         const float z = centre.z - _physics.Z(body);
         const Vec2 scale = ShapeScale(*collider);

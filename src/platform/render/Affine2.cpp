@@ -2,17 +2,15 @@
 // carries the inner map's translation through the outer one.
 #include "platform/render/Affine2.h"
 
-#include <cmath>
-
 namespace Engine {
 
 Affine2 Affine2::Translation(Vec2 offset) { return {1.0f, 0.0f, 0.0f, 1.0f, offset.x, offset.y}; }
 
 Affine2 Affine2::Rotation(float degrees) {
-    const float radians = degrees * DEG_TO_RAD;
-    const float cosine = std::cos(radians);
-    const float sine = std::sin(radians);
-    return {cosine, sine, -sine, cosine, 0.0f, 0.0f};
+    // The columns of the 2x2 part are where the two axes turn to.
+    const Vec2 xAxis = Rotate({1.0f, 0.0f}, degrees * DEG_TO_RAD);
+    const Vec2 yAxis = Rotate({0.0f, 1.0f}, degrees * DEG_TO_RAD);
+    return {xAxis.x, xAxis.y, yAxis.x, yAxis.y, 0.0f, 0.0f};
 }
 
 Affine2 Affine2::Scale(Vec2 factors) { return {factors.x, 0.0f, 0.0f, factors.y, 0.0f, 0.0f}; }

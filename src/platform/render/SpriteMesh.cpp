@@ -98,13 +98,11 @@ float StartAngle(FillOrigin origin) {
 // Where the ray from the rectangle's centre at `angle` leaves the rectangle.
 Vec2 PointOnEdge(Rect rect, float angle) {
     const Vec2 centre = rect.Center();
-    const float dx = std::sin(angle);
-    const float dy = std::cos(angle);
+    const Vec2 ray = Rotate({0.0f, 1.0f}, -angle);  // straight up, turned clockwise
     const float infinity = std::numeric_limits<float>::infinity();
-    const float toSide = std::fabs(dx) > 1e-6f ? std::fabs(rect.width) * 0.5f / std::fabs(dx) : infinity;
-    const float toCap = std::fabs(dy) > 1e-6f ? std::fabs(rect.height) * 0.5f / std::fabs(dy) : infinity;
-    const float distance = std::min(toSide, toCap);
-    return {centre.x + dx * distance, centre.y + dy * distance};
+    const float toSide = std::fabs(ray.x) > 1e-6f ? std::fabs(rect.width) * 0.5f / std::fabs(ray.x) : infinity;
+    const float toCap = std::fabs(ray.y) > 1e-6f ? std::fabs(rect.height) * 0.5f / std::fabs(ray.y) : infinity;
+    return centre + ray * std::min(toSide, toCap);
 }
 
 void AppendRadialFan(Mesh& mesh, const Placement& placement, const ImageFill& fill, float amount) {

@@ -3,6 +3,9 @@
 // format. Unpaired tags never enter the walk, so they are drawn as typed.
 #include "platform/text/RichText.h"
 
+#include "platform/base/HexColor.h"
+#include "platform/text/Utf8.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -78,29 +81,9 @@ std::optional<Amount> ParseAmount(std::u32string_view text) {
     return amount;
 }
 
-int HexValue(char32_t c) {
-    if (IsDigit(c)) return static_cast<int>(c - '0');
-    if (c >= 'a' && c <= 'f') return static_cast<int>(c - 'a' + 10);
-    if (c >= 'A' && c <= 'F') return static_cast<int>(c - 'A' + 10);
-    return -1;
-}
-
-// "#RRGGBB" or "#RRGGBBAA".
-std::optional<Color> ParseHexColor(std::u32string_view text) {
-    if (text.size() != 7 && text.size() != 9) return std::nullopt;
-    uint8_t channels[4] = {0, 0, 0, 255};
-    for (size_t i = 1; i < text.size(); i += 2) {
-        const int high = HexValue(text[i]);
-        const int low = HexValue(text[i + 1]);
-        if (high < 0 || low < 0) return std::nullopt;
-        channels[i / 2] = static_cast<uint8_t>(high * 16 + low);
-    }
-    return Color::FromRgba8(channels[0], channels[1], channels[2], channels[3]);
-}
-
 std::optional<Color> ParseColor(std::u32string_view value, const NamedColors& colors) {
     value = Unquoted(value);
-    if (!value.empty() && value.front() == '#') return ParseHexColor(value);
+    if (!value.empty() && value.front() == '#') return ParseHexColor(Utf8::Encode(value));
     return colors.Find(value);
 }
 

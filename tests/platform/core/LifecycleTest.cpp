@@ -1,5 +1,6 @@
 #include "ProbeComponent.h"
 
+#include "platform/core/KeepFirstAcrossScenes.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
@@ -148,6 +149,48 @@ TEST_F(Lifecycle, PersistentObjectsSurviveASceneLoad) {
     EXPECT_EQ(world.Find("goner"), nullptr);
     EXPECT_NE(world.Find("fresh"), nullptr);
     EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), "Next");
+}
+
+// A long-lived kind as the game's controllers and players write it: the first to wake is kept
+// across scene loads, later copies remove their own object.
+class OneOfAKind : public Engine::Component {
+    ENGINE_COMPONENT(OneOfAKind)
+public:
+    static inline OneOfAKind* kept = nullptr;
+    bool isCopy = false;
+
+    void Awake() override { isCopy = !Engine::KeepFirstAcrossScenes(*this, kept); }
+    void OnDestroy() override {
+        if (kept == this) kept = nullptr;
+    }
+};
+
+TEST_F(Lifecycle, TheFirstOfAKindIsKeptAcrossScenesAndLaterCopiesRemoveThemselves) {
+    Engine::SceneManager scenes(world);
+    scenes.AddBuilder([](const std::string& name) { return name == "Next"; },
+                      [](World& w, const std::string&) {
+                          w.CreateObject("copy").AddComponent<OneOfAKind>();
+                          return true;
+                      });
+    GameObject& first = world.CreateObject("first");
+    OneOfAKind* original = first.AddComponent<OneOfAKind>();
+    EXPECT_FALSE(original->isCopy);
+    EXPECT_EQ(OneOfAKind::kept, original);
+
+    Engine::SceneManager::LoadScene("Next");
+    Frame();
+    Frame();
+    EXPECT_EQ(world.Find("first"), &first) << "the kept one survives the scene load";
+    EXPECT_EQ(world.Find("copy"), nullptr) << "the copy the new scene brought destroyed its own object";
+    EXPECT_EQ(OneOfAKind::kept, original);
+
+    world.DestroyImmediate(first);
+    EXPECT_EQ(OneOfAKind::kept, nullptr);
+    GameObject& next = world.CreateObject("next");
+    OneOfAKind* successor = next.AddComponent<OneOfAKind>();
+    EXPECT_FALSE(successor->isCopy) << "once the kept one is gone, the next of its kind is kept";
+    EXPECT_EQ(OneOfAKind::kept, successor);
+    world.DestroyImmediate(next);
 }
 
 TEST_F(Lifecycle, DestroyedComponentLeavesItsObject) {
