@@ -86,7 +86,7 @@ void GameManager::Awake() {
 
 void GameManager::LateUpdate() {
     if (Instance != this) return;
-    if (Engine::Input::BackKeyPressedThisFrame()) ToLastState();
+    if (Engine::Input::BackKeyReleasedThisFrame()) ToLastState();
 }
 
 void GameManager::OnApplicationPause(bool paused) {
