@@ -1,10 +1,12 @@
 // The localization subsystem's component types.
 #include "localization/LocalizationComponents.h"
 
+#include "localization/MultiLanguageLayoutElement.h"
 #include "localization/MultiLanguageManager.h"
 #include "localization/MultiLanguageText.h"
 
 void RegisterLocalizationComponents(Engine::ComponentRegistry& registry) {
     MultiLanguage::MultiLanguageManager::Register(registry);
     MultiLanguage::MultiLanguageText::Register(registry);
+    MultiLanguage::MultiLanguageLayoutElement::Register(registry);
 }

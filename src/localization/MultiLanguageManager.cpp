@@ -27,6 +27,10 @@ std::optional<std::string> MultiLanguageManager::TryGetTranslateString(const std
     if (id.empty()) return std::nullopt;
     const auto it = _dictionary.find(id);
     if (it == _dictionary.end()) return std::nullopt;
+    if (const auto untranslated = _englishOnly.find(id); untranslated != _englishOnly.end()) {
+        Engine::Log::Write("\"" + id + "\" has no \"" + _currentLanguage + "\" translation; showing the English text");
+        _englishOnly.erase(untranslated);
+    }
     return it->second;
 }
 
@@ -53,21 +57,46 @@ void MultiLanguageManager::LoadNewLanguage() {
     LanguageFile file = LanguageFile::Read(_currentLanguage);
     switch (file.status) {
         case LanguageFile::Status::Loaded:
-            Install(std::move(file.entries));
+            LayOverEnglish(std::move(file.entries));
             return;
         case LanguageFile::Status::NoEntries:
             Engine::Log::Write(LANGUAGE_NOT_FOUND);
+            InstallEnglishWhenNothingShows();
             return;
         case LanguageFile::Status::NotJson:
-            return;  // the reader logged it; the old table stays in force
+            InstallEnglishWhenNothingShows();  // the reader logged it
+            return;
         case LanguageFile::Status::Missing:
             FallBackToEnglish();
             return;
     }
 }
 
-void MultiLanguageManager::Install(TranslationTable table) {
+void MultiLanguageManager::LayOverEnglish(TranslationTable language) {
+    IdSet englishOnly;
+    if (_currentLanguage != ENGLISH_CODE) {
+        LanguageFile english = LanguageFile::Read(ENGLISH_CODE);
+        for (auto& [id, text] : english.entries) {
+            if (language.try_emplace(id, std::move(text)).second) englishOnly.insert(id);
+        }
+    }
+    Install(std::move(language), std::move(englishOnly));
+}
+
+// A table in use stays (its texts are better than English for a player who chose them); at
+// first start there is none, and every label would stay blank.
+void MultiLanguageManager::InstallEnglishWhenNothingShows() {
+    if (!_dictionary.empty() || _currentLanguage == ENGLISH_CODE) return;
+    LanguageFile english = LanguageFile::Read(ENGLISH_CODE);
+    if (english.status != LanguageFile::Status::Loaded) return;
+    Engine::Log::Write("Showing English until \"" + _currentLanguage + "\" has a usable language file");
+    // Every id is English here; the file's problem is logged already, not each id.
+    Install(std::move(english.entries), {});
+}
+
+void MultiLanguageManager::Install(TranslationTable table, IdSet englishOnly) {
     _dictionary = std::move(table);
+    _englishOnly = std::move(englishOnly);
     OnLanguageChange.Raise();
 }
 
@@ -103,6 +132,7 @@ std::string MultiLanguageManager::GetLanguageBySystemLanguage(SystemLanguage sys
 void MultiLanguageManager::Reset() {
     _currentLanguage = ENGLISH_CODE;
     _dictionary.clear();
+    _englishOnly.clear();
     _fallingBack = false;
     OnLanguageChange = Engine::Event<>();
 }

@@ -1,6 +1,9 @@
 // Decides which language the game speaks and holds that language's translation table. The
 // state is class-wide: one active language and one table for the whole process. The
 // component sits on an object of the first scene; creating it detects and loads the language.
+// English is the base of every table: a language's file is laid over the English one, so an
+// id it lacks shows the English text (logged once per id), and a file that gives nothing at
+// first start shows English instead of blank labels.
 #pragma once
 
 #include "localization/LanguageFile.h"
@@ -10,12 +13,15 @@
 #include "platform/core/ComponentRegistry.h"
 
 #include <optional>
+#include <set>
 #include <string>
 
 namespace MultiLanguage {
 
 class MultiLanguageManager : public Engine::Component {
     ENGINE_COMPONENT(MultiLanguageManager)
+
+    using IdSet = std::set<std::string, std::less<>>;
 
 public:
     // Preference entry holding the code the player chose.
@@ -37,7 +43,8 @@ public:
     // The translation of `id`, or the empty string when `id` is empty or not in the table.
     static std::string GetTranslateString(const std::string& id);
     // The translation of `id`, or nothing when `id` is empty or not in the table; tells a
-    // missing id apart from one translated as the empty string.
+    // missing id apart from one translated as the empty string. An id the active language
+    // lacks gives the English text; the first such lookup of each id is logged.
     static std::optional<std::string> TryGetTranslateString(const std::string& id);
     // The table of the active language (valid until the next language change).
     static const TranslationTable& Dictionary() { return _dictionary; }
@@ -45,8 +52,9 @@ public:
     // Picks the language from the stored preference, else the device language, else English,
     // and loads it. Writes no preference.
     static void DetectLanguage();
-    // Loads the file of the current code and installs it (raising OnLanguageChange). An empty
-    // or broken file keeps the old table; a missing one falls back to English once.
+    // Loads the file of the current code over the English file and installs the result
+    // (raising OnLanguageChange). An empty or broken file keeps the old table, or installs the
+    // English one when none is installed yet; a missing file falls back to English once.
     static void LoadNewLanguage();
 
     // True when some entry of `languages` has the code `language` (exact comparison).
@@ -65,11 +73,14 @@ public:
 
 private:
     static std::string ChooseLanguage(const Languages& languages);
-    static void Install(TranslationTable table);
+    static void Install(TranslationTable table, IdSet englishOnly);
+    static void InstallEnglishWhenNothingShows();
+    static void LayOverEnglish(TranslationTable language);
     static void FallBackToEnglish();
 
     static inline std::string _currentLanguage = std::string(ENGLISH_CODE);
     static inline TranslationTable _dictionary;
+    static inline IdSet _englishOnly;  // ids of the table taken from English, not yet logged
     static inline bool _fallingBack = false;  // inside the one English retry of a missing file
 };
 

@@ -15,9 +15,8 @@
 #include "selection/LevelButtonScript.h"
 #include "profile/ProgressKeys.h"
 #include "profile/ProgressRecords.h"
+#include "selection/ShownMode.h"
 #include "ui_state/GameManager.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -27,8 +26,8 @@ const Engine::Color WHITE{1.0f, 1.0f, 1.0f, 1.0f};
 }  // namespace
 
 void SelectLevel::Start() {
-    // Pack 0 (none chosen yet) shows the first group; the records still use pack number 0.
-    _difficulty = UITemplate::GamePresets::Instance().GroupAt(std::max(GameManager::currentPack - 1, 0));
+    ShownMode::ChooseFirstPackWhenNone();
+    _difficulty = UITemplate::GamePresets::Instance().GroupAt(GameManager::currentPack - 1);
     FillHeader();
     FillGrid();
 }

@@ -38,7 +38,8 @@ public:
     // The back action: loads the pack grid through the puzzle controller.
     void GameManagerOnSpecificLastState();
 
-    // Fills the header from the pack's group and records, then the grid.
+    // Fills the header from the pack's group and records, then the grid; with no mode or pack
+    // chosen it shows pack 1 of the standard mode.
     void Start() override;
     // Listens to the back action of the screen-state machine while active.
     void OnEnable() override;

@@ -12,6 +12,7 @@
 #include "profile/GamePresets.h"
 #include "puzzle/GameManager.h"
 #include "profile/ProgressRecords.h"
+#include "selection/ShownMode.h"
 #include "ui_state/GameManager.h"
 
 #include <algorithm>
@@ -38,7 +39,10 @@ void TintImage(Engine::GameObject* object, Engine::Color color) {
 
 }  // namespace
 
-void SelectLevelPack::Start() { FillGrid(); }
+void SelectLevelPack::Start() {
+    ShownMode::ChooseStandardModeWhenNone();
+    FillGrid();
+}
 
 void SelectLevelPack::OnEnable() {
     _backSubscription = UITemplate::GameManager::SpecificLastState.Subscribe([this] { GameManagerOnSpecificLastState(); });

@@ -26,6 +26,7 @@ public:
     // The back action: loads the home scene through the puzzle controller.
     void GameManagerOnSpecificLastState();
 
+    // Builds the grid; with no mode chosen it shows the standard mode.
     void Start() override;
     // Listens to the back action of the screen-state machine while active.
     void OnEnable() override;

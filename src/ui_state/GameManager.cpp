@@ -81,7 +81,7 @@ void GameManager::Awake() { Engine::KeepFirstAcrossScenes(*this, Instance); }
 
 void GameManager::LateUpdate() {
     if (Instance != this) return;
-    if (Engine::Input::BackKeyPressedThisFrame()) ToLastState();
+    if (Engine::Input::BackKeyReleasedThisFrame()) ToLastState();
 }
 
 void GameManager::OnApplicationPause(bool paused) {

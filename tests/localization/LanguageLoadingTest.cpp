@@ -105,12 +105,15 @@ TEST_F(LanguageLoading, MembersThatAreNotStringsAreLeftOut) {
     WriteLanguageFile("fr", R"({"Play": "Jouer", "Coins": 3})");
     TestSupport::LogGuard log;
     log.Expect("resources/Languages/fr.json: /Coins: expected a string, found number");
+    log.Expect("\"Red\" has no \"fr\" translation");
 
     MultiLanguageManager::SetCurrentLanguage("fr");
 
     EXPECT_EQ(MultiLanguageManager::GetTranslateString("Play"), "Jouer");
-    EXPECT_EQ(MultiLanguageManager::TryGetTranslateString("Red"), std::nullopt) << "the whole table is replaced";
-    EXPECT_EQ(MultiLanguageManager::Dictionary().size(), 1u);
+    EXPECT_EQ(MultiLanguageManager::TryGetTranslateString("Red"), std::optional<std::string>("Red"))
+        << "French lays over English, never over the table it replaces";
+    EXPECT_EQ(MultiLanguageManager::TryGetTranslateString("Coins"), std::nullopt);
+    EXPECT_EQ(MultiLanguageManager::Dictionary().size(), 2u);
     EXPECT_EQ(languageChanges, 1);
 }
 

@@ -109,16 +109,4 @@ TEST_F(LevelGrid, AnUnlockedLevelOpensItsSceneALockedOneDoesNothing) {
     EXPECT_EQ(Scene(), "LP2_level-7");
 }
 
-TEST_F(LevelGrid, WithNoPackChosenTheHeaderUsesTheFirstGroupAndTheKeysPackZero) {
-    GameManager::levelMode = GameManager::STANDART_MODE;
-    GameManager::currentMode_maxPacks = GameManager::StandartMode_maxPacks;
-    GameManager::currentMode_maxLevels = GameManager::StandartMode_maxLevels;
-    GameManager::currentPack = 0;
-    ASSERT_TRUE(game.Load("SelectLevel"));
-    game.Frames(1);
-    EXPECT_EQ(Child("Header", "PackTitle")->GetComponent<MultiLanguage::MultiLanguageText>()->TranslateId(),
-              Group(1).LevelGroupName);
-    EXPECT_EQ(game.Prefs().GetInt("LP0_level-1", -1), 1);
-}
-
 }  // namespace

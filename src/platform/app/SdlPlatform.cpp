@@ -58,7 +58,13 @@ PlatformEvents SdlPlatform::Poll(float pixelScale) {
                 break;
             case SDL_KEYDOWN:
                 if (IsBackKey(event.key.keysym.sym) && event.key.repeat == 0) {
-                    Input::BackKey();
+                    Input::BackKeyDown();
+                    events.input = true;
+                }
+                break;
+            case SDL_KEYUP:
+                if (IsBackKey(event.key.keysym.sym)) {
+                    Input::BackKeyUp();
                     events.input = true;
                 }
                 break;

@@ -7,7 +7,7 @@ namespace Engine {
 void Input::BeginFrame() {
     _pressed = false;
     _released = false;
-    _back = false;
+    _backReleased = false;
 }
 
 void Input::PointerDown(Vec2 position) {
@@ -24,9 +24,21 @@ void Input::PointerUp(Vec2 position) {
     _held = false;
 }
 
+void Input::BackKeyUp() {
+    if (!_backHeld) return;
+    _backHeld = false;
+    _backReleased = true;
+}
+
+void Input::BackKey() {
+    BackKeyDown();
+    BackKeyUp();
+}
+
 void Input::Reset() {
     BeginFrame();
     _held = false;
+    _backHeld = false;
     _position = {};
 }
 
