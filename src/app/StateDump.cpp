@@ -24,7 +24,7 @@ Json ComponentFields(const Engine::Component& component) {
     Json fields = Json::object();
     fields["enabled"] = component.Enabled();
     if (const Engine::ComponentType* type = Engine::ComponentRegistry::Instance().Find(component.TypeName())) {
-        for (const Engine::ComponentField& field : type->fields) fields[field.name] = field.write(component);
+        for (const Engine::ComponentField& field : type->fields) field.write(component, fields[field.name]);
     }
     return fields;
 }

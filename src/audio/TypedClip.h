@@ -34,31 +34,10 @@ const Engine::AudioClipRef& ClipForType(const std::vector<TypedClip<TypeEnum>>& 
 }  // namespace UITemplate
 
 // An entry is an object with exactly the members "type" and "clip"; anything else fails the load
-// with the member's name, so a misspelt entry never passes unnoticed.
+// with the member's name, so a misspelt entry never passes unnoticed. Defined in TypedClip.cpp
+// for SoundType and MusicType.
 template <typename TypeEnum>
 struct Engine::FieldCodec<UITemplate::TypedClip<TypeEnum>> {
-    static bool Read(UITemplate::TypedClip<TypeEnum>& out, const Json& j, LoadContext& context, std::string& error) {
-        if (!j.is_object()) {
-            error = "expected an object with \"type\" and \"clip\"";
-            return false;
-        }
-        for (const auto& [key, value] : j.items()) {
-            bool read = false;
-            if (key == "type") {
-                read = FieldCodec<TypeEnum>::Read(out.type, value, context, error);
-            } else if (key == "clip") {
-                read = FieldCodec<AudioClipRef>::Read(out.clip, value, context, error);
-            } else {
-                error = "unknown member";
-            }
-            if (!read) {
-                error = "/" + key + ": " + error;
-                return false;
-            }
-        }
-        return true;
-    }
-    static Json Write(const UITemplate::TypedClip<TypeEnum>& entry) {
-        return Json{{"type", FieldCodec<TypeEnum>::Write(entry.type)}, {"clip", FieldCodec<AudioClipRef>::Write(entry.clip)}};
-    }
+    static bool Read(UITemplate::TypedClip<TypeEnum>& out, const Json& j, LoadContext& context, std::string& error);
+    static void Write(const UITemplate::TypedClip<TypeEnum>& entry, Json& out);
 };

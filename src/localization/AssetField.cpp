@@ -3,6 +3,8 @@
 
 #include "platform/base/Log.h"
 
+#include <nlohmann/json.hpp>
+
 namespace MultiLanguage {
 namespace {
 

@@ -6,6 +6,8 @@
 
 #include "platform/core/FieldCodec.h"
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 #include <string_view>
 

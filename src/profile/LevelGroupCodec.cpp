@@ -2,6 +2,8 @@
 
 #include "profile/LevelGroupCodec.h"
 
+#include <nlohmann/json.hpp>
+
 #include <functional>
 #include <vector>
 
@@ -13,7 +15,7 @@ using UITemplate::LevelGroup;
 struct GroupField {
     const char* name;
     std::function<bool(LevelGroup&, const Json&, LoadContext&, std::string&)> read;
-    std::function<Json(const LevelGroup&)> write;
+    std::function<void(const LevelGroup&, Json& out)> write;
 };
 
 template <typename V>
@@ -22,7 +24,7 @@ GroupField MakeField(const char* name, V LevelGroup::*member) {
             [member](LevelGroup& group, const Json& j, LoadContext& context, std::string& error) {
                 return FieldCodec<V>::Read(group.*member, j, context, error);
             },
-            [member](const LevelGroup& group) { return FieldCodec<V>::Write(group.*member); }};
+            [member](const LevelGroup& group, Json& out) { FieldCodec<V>::Write(group.*member, out); }};
 }
 
 // The record's fields in their authored order.
@@ -69,10 +71,9 @@ bool FieldCodec<LevelGroup>::Read(LevelGroup& out, const Json& j, LoadContext& c
     return true;
 }
 
-Json FieldCodec<LevelGroup>::Write(const LevelGroup& group) {
-    Json object = Json::object();
-    for (const GroupField& field : GroupFields()) object[field.name] = field.write(group);
-    return object;
+void FieldCodec<LevelGroup>::Write(const LevelGroup& group, Json& out) {
+    out = Json::object();
+    for (const GroupField& field : GroupFields()) field.write(group, out[field.name]);
 }
 
 }  // namespace Engine

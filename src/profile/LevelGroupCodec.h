@@ -12,7 +12,7 @@ namespace Engine {
 template <>
 struct FieldCodec<UITemplate::LevelGroup> {
     static bool Read(UITemplate::LevelGroup& out, const Json& j, LoadContext& context, std::string& error);
-    static Json Write(const UITemplate::LevelGroup& group);
+    static void Write(const UITemplate::LevelGroup& group, Json& out);
 };
 
 }  // namespace Engine

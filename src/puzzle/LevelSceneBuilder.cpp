@@ -3,8 +3,8 @@
 #include "levels/LevelFile.h"
 #include "levels/LevelGeometry.h"
 #include "levels/LevelName.h"
+#include "platform/base/HexColor.h"
 #include "platform/base/Log.h"
-#include "platform/core/FieldCodec.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/SceneManager.h"
@@ -122,12 +122,9 @@ void AddHintPiece(Engine::World& world, Engine::GameObject& hint, const Levels::
 }
 
 std::optional<Engine::Color> CameraColor(const Levels::Level& level) {
-    Engine::Color color;
-    Engine::LoadContext context;
-    std::string error;
-    if (Engine::FieldCodec<Engine::Color>::Read(color, Engine::Json(level.cameraColor), context, error)) return color;
-    Engine::Log::Write("levels/" + level.name + ".json: /cameraColor: " + error);
-    return std::nullopt;
+    const std::optional<Engine::Color> color = Engine::ParseHexColor(level.cameraColor);
+    if (!color) Engine::Log::Write("levels/" + level.name + ".json: /cameraColor: expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
+    return color;
 }
 
 // The grid values, where "Tiles", "Hint" and the camera stand, and which level the scene is.

@@ -8,6 +8,8 @@
 #include "support/LogGuard.h"
 #include "support/TempContent.h"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 #include <vector>

@@ -11,6 +11,8 @@
 #include "platform/ui/Text.h"
 #include "support/LogGuard.h"
 
+#include <nlohmann/json.hpp>
+
 #include <memory>
 #include <vector>
 

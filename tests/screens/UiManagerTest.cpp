@@ -11,6 +11,8 @@
 #include "ui_state/GameManager.h"
 #include "ui_state/UiManager.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 using UITemplate::GameState;

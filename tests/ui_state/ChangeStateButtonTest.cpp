@@ -11,6 +11,8 @@
 #include "ui_state/GameManager.h"
 #include "ui_state/UiStateComponents.h"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 namespace {

@@ -1,5 +1,7 @@
 #include "platform/anim/AnimationAssetRefs.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Engine {
 
 bool ReadAnimationAssetPath(std::string& out, const Json& j, std::string& error) {
@@ -12,5 +14,9 @@ bool ReadAnimationAssetPath(std::string& out, const Json& j, std::string& error)
     out = j.get<std::string>();
     return true;
 }
+
+void FieldCodec<AnimatorControllerRef>::Write(const AnimatorControllerRef& v, Json& out) { out = v.path; }
+
+void FieldCodec<AnimationClipRef>::Write(const AnimationClipRef& v, Json& out) { out = v.path; }
 
 }  // namespace Engine

@@ -29,7 +29,7 @@ struct FieldCodec<AnimatorControllerRef> {
     static bool Read(AnimatorControllerRef& out, const Json& j, LoadContext&, std::string& error) {
         return ReadAnimationAssetPath(out.path, j, error);
     }
-    static Json Write(const AnimatorControllerRef& v) { return v.path; }
+    static void Write(const AnimatorControllerRef& v, Json& out);
 };
 
 template <>
@@ -37,7 +37,7 @@ struct FieldCodec<AnimationClipRef> {
     static bool Read(AnimationClipRef& out, const Json& j, LoadContext&, std::string& error) {
         return ReadAnimationAssetPath(out.path, j, error);
     }
-    static Json Write(const AnimationClipRef& v) { return v.path; }
+    static void Write(const AnimationClipRef& v, Json& out);
 };
 
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #include "platform/anim/AssetJson.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 
 namespace Engine::AssetJson {

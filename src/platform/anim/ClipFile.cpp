@@ -2,6 +2,8 @@
 
 #include "platform/anim/AssetJson.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Engine::ClipFile {
 namespace {
 

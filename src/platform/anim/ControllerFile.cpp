@@ -4,6 +4,8 @@
 #include "platform/anim/AssetJson.h"
 #include "platform/anim/ClipFile.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Engine::ControllerFile {
 namespace {
 

@@ -24,7 +24,7 @@ namespace Engine {
 struct ComponentField {
     std::string name;
     std::function<bool(Component&, const Json&, LoadContext&, std::string& error)> read;
-    std::function<Json(const Component&)> write;
+    std::function<void(const Component&, Json& out)> write;
 };
 
 struct ComponentType {
@@ -50,8 +50,8 @@ public:
                                 [member](Component& c, const Json& j, LoadContext& context, std::string& error) {
                                     return FieldCodec<V>::Read(static_cast<T&>(c).*member, j, context, error);
                                 },
-                                [member](const Component& c) {
-                                    return FieldCodec<V>::Write(static_cast<const T&>(c).*member);
+                                [member](const Component& c, Json& out) {
+                                    FieldCodec<V>::Write(static_cast<const T&>(c).*member, out);
                                 }});
         return *this;
     }
@@ -66,8 +66,8 @@ public:
                                     (static_cast<T&>(c).*setter)(value);
                                     return true;
                                 },
-                                [getter](const Component& c) {
-                                    return FieldCodec<std::decay_t<V>>::Write((static_cast<const T&>(c).*getter)());
+                                [getter](const Component& c, Json& out) {
+                                    FieldCodec<std::decay_t<V>>::Write((static_cast<const T&>(c).*getter)(), out);
                                 }});
         return *this;
     }

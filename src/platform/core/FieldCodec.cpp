@@ -3,6 +3,8 @@
 #include "platform/base/HexColor.h"
 #include "platform/core/Resources.h"
 
+#include <nlohmann/json.hpp>
+
 #include <optional>
 
 namespace Engine {
@@ -103,7 +105,7 @@ bool FieldCodec<Color>::Read(Color& out, const Json& j, LoadContext&, std::strin
     return true;
 }
 
-Json FieldCodec<Color>::Write(Color v) { return HexColorText(v); }
+void FieldCodec<Color>::Write(Color v, Json& out) { out = HexColorText(v); }
 
 bool FieldCodec<SpriteRef>::Read(SpriteRef& out, const Json& j, LoadContext&, std::string& error) {
     out = SpriteRef{};
@@ -148,4 +150,37 @@ bool FieldCodec<AudioClipRef>::Read(AudioClipRef& out, const Json& j, LoadContex
     return ReadAssetPath(out.path, j, error);
 }
 
+void FieldCodec<bool>::Write(bool v, Json& out) { out = v; }
+void FieldCodec<int>::Write(int v, Json& out) { out = v; }
+void FieldCodec<float>::Write(float v, Json& out) { out = v; }
+void FieldCodec<std::string>::Write(const std::string& v, Json& out) { out = v; }
+void FieldCodec<Vec2>::Write(Vec2 v, Json& out) { out = Json::array({v.x, v.y}); }
+void FieldCodec<Vec3>::Write(Vec3 v, Json& out) { out = Json::array({v.x, v.y, v.z}); }
+void FieldCodec<SpriteRef>::Write(const SpriteRef& v, Json& out) { out = v.path; }
+void FieldCodec<PrefabRef>::Write(const PrefabRef& v, Json& out) { out = v.name; }
+void FieldCodec<AudioClipRef>::Write(const AudioClipRef& v, Json& out) { out = v.path; }
+
+namespace FieldJson {
+
+bool IsNull(const Json& j) { return j.is_null(); }
+bool IsArray(const Json& j) { return j.is_array(); }
+size_t Size(const Json& j) { return j.size(); }
+const Json& At(const Json& j, size_t index) { return j.at(index); }
+
+bool ReadString(const Json& j, std::string& out) {
+    if (!j.is_string()) return false;
+    out = j.get<std::string>();
+    return true;
+}
+
+void WriteNull(Json& out) { out = nullptr; }
+void WriteInt(Json& out, int value) { out = value; }
+void WriteString(Json& out, const std::string& value) { out = value; }
+
+void WriteArray(Json& out, size_t size, const std::function<void(size_t, Json&)>& writeElement) {
+    out = Json::array();
+    for (size_t i = 0; i < size; ++i) writeElement(i, out.emplace_back());
+}
+
+}  // namespace FieldJson
 }  // namespace Engine

@@ -3,6 +3,8 @@
 #include "platform/base/Log.h"
 #include "platform/base/ResourcePath.h"
 
+#include <nlohmann/json.hpp>
+
 #include <fstream>
 #include <map>
 #include <memory>

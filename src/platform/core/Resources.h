@@ -4,7 +4,7 @@
 // content/resources/TileBackground.json; scenes live in content/scenes/.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <filesystem>
 #include <optional>

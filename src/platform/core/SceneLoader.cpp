@@ -5,6 +5,8 @@
 #include "platform/core/Resources.h"
 #include "platform/core/World.h"
 
+#include <nlohmann/json.hpp>
+
 #include <stdexcept>
 
 namespace Engine {

@@ -1,5 +1,7 @@
 #include "platform/effects/ParticleDefinitionCodec.h"
 
+#include <nlohmann/json.hpp>
+
 #include <functional>
 #include <map>
 
@@ -98,8 +100,8 @@ MemberReader ColourRange(ColorRange& target) {
 }
 
 Json WriteColourRange(const ColorRange& range) {
-    if (range.IsConstant()) return FieldCodec<Color>::Write(range.min);
-    return Json::array({FieldCodec<Color>::Write(range.min), FieldCodec<Color>::Write(range.max)});
+    if (range.IsConstant()) return WrittenValue(range.min);
+    return Json::array({WrittenValue(range.min), WrittenValue(range.max)});
 }
 
 // An array of [time, value] pairs read by `readPair` into `keys`.
@@ -227,45 +229,45 @@ bool FieldCodec<ParticleDefinition>::Read(ParticleDefinition& out, const Json& j
     return true;
 }
 
-Json FieldCodec<ParticleDefinition>::Write(const ParticleDefinition& v) {
-    const auto colourKey = [](const ColorKey& k) { return Json::array({k.time, FieldCodec<Color>::Write(k.color)}); };
+void FieldCodec<ParticleDefinition>::Write(const ParticleDefinition& v, Json& out) {
+    const auto colourKey = [](const ColorKey& k) { return Json::array({k.time, WrittenValue(k.color)}); };
     const auto alphaKey = [](const AlphaKey& k) { return Json::array({k.time, k.alpha}); };
     const auto curveKey = [](const CurveKey& k) { return Json::array({k.time, k.value}); };
     const auto burst = [](const Burst& b) { return Json::array({b.time, b.count}); };
     const TextureSheetAnimation& sheet = v.textureSheet;
-    return Json{{"maxParticles", v.maxParticles},
-                {"duration", v.duration},
-                {"looping", v.looping},
-                {"startDelay", v.startDelay},
-                {"startLifetime", WriteRange(v.startLifetime)},
-                {"startSpeed", WriteRange(v.startSpeed)},
-                {"startSize", WriteRange(v.startSize)},
-                {"startRotation", WriteRange(v.startRotation)},
-                {"startColor", WriteColourRange(v.startColor)},
-                {"colorOverLifetime",
-                 {{"colorKeys", WritePairs(v.colorOverLifetime.colorKeys, colourKey)},
-                  {"alphaKeys", WritePairs(v.colorOverLifetime.alphaKeys, alphaKey)}}},
-                {"sizeOverLifetime", WritePairs(v.sizeOverLifetime.keys, curveKey)},
-                {"gravityModifier", v.gravityModifier},
-                {"gravity", FieldCodec<Vec2>::Write(v.gravity)},
-                {"rateOverTime", v.rateOverTime},
-                {"bursts", WritePairs(v.bursts, burst)},
-                {"shape",
-                 {{"type", FieldCodec<ShapeType>::Write(v.shape.type)},
-                  {"radius", v.shape.radius},
-                  {"arc", v.shape.arc},
-                  {"angle", v.shape.angle},
-                  {"boxSize", FieldCodec<Vec2>::Write(v.shape.boxSize)}}},
-                {"simulationSpace", FieldCodec<SimulationSpace>::Write(v.simulationSpace)},
-                {"scalingMode", FieldCodec<ScalingMode>::Write(v.scalingMode)},
-                {"textureSheet",
-                 {{"enabled", sheet.enabled},
-                  {"tilesX", sheet.tilesX},
-                  {"tilesY", sheet.tilesY},
-                  {"animation", FieldCodec<SheetAnimation>::Write(sheet.animation)},
-                  {"rowIndex", sheet.rowIndex},
-                  {"cycles", sheet.cycles}}},
-                {"randomSeed", v.randomSeed}};
+    out = Json{{"maxParticles", v.maxParticles},
+               {"duration", v.duration},
+               {"looping", v.looping},
+               {"startDelay", v.startDelay},
+               {"startLifetime", WriteRange(v.startLifetime)},
+               {"startSpeed", WriteRange(v.startSpeed)},
+               {"startSize", WriteRange(v.startSize)},
+               {"startRotation", WriteRange(v.startRotation)},
+               {"startColor", WriteColourRange(v.startColor)},
+               {"colorOverLifetime",
+               {{"colorKeys", WritePairs(v.colorOverLifetime.colorKeys, colourKey)},
+                {"alphaKeys", WritePairs(v.colorOverLifetime.alphaKeys, alphaKey)}}},
+               {"sizeOverLifetime", WritePairs(v.sizeOverLifetime.keys, curveKey)},
+               {"gravityModifier", v.gravityModifier},
+               {"gravity", WrittenValue(v.gravity)},
+               {"rateOverTime", v.rateOverTime},
+               {"bursts", WritePairs(v.bursts, burst)},
+               {"shape",
+               {{"type", WrittenValue(v.shape.type)},
+                {"radius", v.shape.radius},
+                {"arc", v.shape.arc},
+                {"angle", v.shape.angle},
+                {"boxSize", WrittenValue(v.shape.boxSize)}}},
+               {"simulationSpace", WrittenValue(v.simulationSpace)},
+               {"scalingMode", WrittenValue(v.scalingMode)},
+               {"textureSheet",
+               {{"enabled", sheet.enabled},
+                {"tilesX", sheet.tilesX},
+                {"tilesY", sheet.tilesY},
+                {"animation", WrittenValue(sheet.animation)},
+                {"rowIndex", sheet.rowIndex},
+                {"cycles", sheet.cycles}}},
+               {"randomSeed", v.randomSeed}};
 }
 
 }  // namespace Engine

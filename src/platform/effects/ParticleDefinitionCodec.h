@@ -28,7 +28,7 @@ struct EnumNames<SheetAnimation> {
 template <>
 struct FieldCodec<ParticleDefinition> {
     static bool Read(ParticleDefinition& out, const Json& j, LoadContext& context, std::string& error);
-    static Json Write(const ParticleDefinition& v);
+    static void Write(const ParticleDefinition& v, Json& out);
 };
 
 }  // namespace Engine

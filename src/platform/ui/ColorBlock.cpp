@@ -1,6 +1,8 @@
 // Reading and writing a selectable's state colours in scene files and dumps.
 #include "platform/ui/ColorBlock.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Engine {
 
 bool FieldCodec<ColorBlock>::Read(ColorBlock& out, const Json& j, LoadContext& context, std::string& error) {
@@ -36,14 +38,14 @@ bool FieldCodec<ColorBlock>::Read(ColorBlock& out, const Json& j, LoadContext& c
     return true;
 }
 
-Json FieldCodec<ColorBlock>::Write(const ColorBlock& v) {
-    return Json{{"normalColor", FieldCodec<Color>::Write(v.normalColor)},
-                {"highlightedColor", FieldCodec<Color>::Write(v.highlightedColor)},
-                {"pressedColor", FieldCodec<Color>::Write(v.pressedColor)},
-                {"selectedColor", FieldCodec<Color>::Write(v.selectedColor)},
-                {"disabledColor", FieldCodec<Color>::Write(v.disabledColor)},
-                {"colorMultiplier", v.colorMultiplier},
-                {"fadeDuration", v.fadeDuration}};
+void FieldCodec<ColorBlock>::Write(const ColorBlock& v, Json& out) {
+    out = Json{{"normalColor", WrittenValue(v.normalColor)},
+               {"highlightedColor", WrittenValue(v.highlightedColor)},
+               {"pressedColor", WrittenValue(v.pressedColor)},
+               {"selectedColor", WrittenValue(v.selectedColor)},
+               {"disabledColor", WrittenValue(v.disabledColor)},
+               {"colorMultiplier", v.colorMultiplier},
+               {"fadeDuration", v.fadeDuration}};
 }
 
 }  // namespace Engine

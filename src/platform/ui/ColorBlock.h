@@ -22,7 +22,7 @@ struct ColorBlock {
 template <>
 struct FieldCodec<ColorBlock> {
     static bool Read(ColorBlock& out, const Json& j, LoadContext& context, std::string& error);
-    static Json Write(const ColorBlock& v);
+    static void Write(const ColorBlock& v, Json& out);
 };
 
 }  // namespace Engine

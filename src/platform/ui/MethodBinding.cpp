@@ -6,6 +6,8 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/World.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Engine {
 namespace {
 
@@ -90,10 +92,9 @@ bool ReadMethodBindings(std::vector<MethodBinding>& out, const Json& j, LoadCont
     return true;
 }
 
-Json WriteMethodBindings(const std::vector<MethodBinding>& bindings) {
-    Json array = Json::array();
-    for (const MethodBinding& binding : bindings) array.push_back({{"target", binding.target}, {"method", binding.method}});
-    return array;
+void WriteMethodBindings(const std::vector<MethodBinding>& bindings, Json& out) {
+    out = Json::array();
+    for (const MethodBinding& binding : bindings) out.push_back({{"target", binding.target}, {"method", binding.method}});
 }
 
 }  // namespace Engine

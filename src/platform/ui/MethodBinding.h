@@ -29,6 +29,6 @@ bool HasBindableMethod(const GameObject& object, std::string_view method);
 
 // Reads an array of {"target": path, "method": name} and queues their checks on `context`.
 bool ReadMethodBindings(std::vector<MethodBinding>& out, const Json& j, LoadContext& context, std::string& error);
-Json WriteMethodBindings(const std::vector<MethodBinding>& bindings);
+void WriteMethodBindings(const std::vector<MethodBinding>& bindings, Json& out);
 
 }  // namespace Engine

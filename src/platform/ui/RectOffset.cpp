@@ -1,6 +1,8 @@
 // Reading and writing layout padding in scene files and dumps.
 #include "platform/ui/RectOffset.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Engine {
 
 bool FieldCodec<RectOffset>::Read(RectOffset& out, const Json& j, LoadContext& context, std::string& error) {
@@ -28,8 +30,8 @@ bool FieldCodec<RectOffset>::Read(RectOffset& out, const Json& j, LoadContext& c
     return true;
 }
 
-Json FieldCodec<RectOffset>::Write(const RectOffset& v) {
-    return Json{{"left", v.left}, {"right", v.right}, {"top", v.top}, {"bottom", v.bottom}};
+void FieldCodec<RectOffset>::Write(const RectOffset& v, Json& out) {
+    out = Json{{"left", v.left}, {"right", v.right}, {"top", v.top}, {"bottom", v.bottom}};
 }
 
 }  // namespace Engine

@@ -24,7 +24,7 @@ struct RectOffset {
 template <>
 struct FieldCodec<RectOffset> {
     static bool Read(RectOffset& out, const Json& j, LoadContext& context, std::string& error);
-    static Json Write(const RectOffset& v);
+    static void Write(const RectOffset& v, Json& out);
 };
 
 }  // namespace Engine

@@ -50,7 +50,7 @@ struct FieldCodec<UiEvent<Args...>> {
     static bool Read(UiEvent<Args...>& out, const Json& j, LoadContext& context, std::string& error) {
         return ReadMethodBindings(out.persistent, j, context, error);
     }
-    static Json Write(const UiEvent<Args...>& v) { return WriteMethodBindings(v.persistent); }
+    static void Write(const UiEvent<Args...>& v, Json& out) { WriteMethodBindings(v.persistent, out); }
 };
 
 }  // namespace Engine

@@ -5,6 +5,8 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 
+#include <nlohmann/json.hpp>
+
 #include <benchmark/benchmark.h>
 
 namespace {

@@ -6,6 +6,8 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 namespace {

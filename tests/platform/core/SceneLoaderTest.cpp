@@ -6,6 +6,8 @@
 #include "platform/core/World.h"
 #include "support/LogGuard.h"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>

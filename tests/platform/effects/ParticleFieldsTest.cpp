@@ -5,6 +5,8 @@
 #include "platform/effects/ParticleSystem.h"
 #include "support/LogGuard.h"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -56,12 +58,12 @@ TEST(ParticleFields, SceneFileSetsTheDefinitionAndTheComponentFields) {
     EXPECT_EQ(d.randomSeed, 7u);
 
     // What a state dump writes reads back to the same definition.
-    const Json written = Engine::FieldCodec<ParticleDefinition>::Write(d);
+    const Json written = Engine::WrittenValue(d);
     Engine::LoadContext context;
     ParticleDefinition again;
     std::string error;
     ASSERT_TRUE(Engine::FieldCodec<ParticleDefinition>::Read(again, written, context, error)) << error;
-    EXPECT_EQ(Engine::FieldCodec<ParticleDefinition>::Write(again), written);
+    EXPECT_EQ(Engine::WrittenValue(again), written);
 }
 
 TEST(ParticleFields, ValuesOfTheWrongShapeAreRefusedWithTheirMemberName) {

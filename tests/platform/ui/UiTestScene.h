@@ -15,6 +15,8 @@
 #include "platform/ui/UiSystem.h"
 #include "support/LogGuard.h"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
