@@ -3,8 +3,8 @@
 #include "levels/LevelFile.h"
 #include "levels/LevelGeometry.h"
 #include "levels/LevelName.h"
+#include "platform/base/HexColor.h"
 #include "platform/base/Log.h"
-#include "platform/core/FieldCodec.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/SceneManager.h"
@@ -121,13 +121,11 @@ void AddHintPiece(Engine::World& world, Engine::GameObject& hint, const Levels::
     sprite->color = {1, 1, 1, 0};  // revealed by a hint
 }
 
+// The reader has checked the colour of every level it read; a level made in code may still be wrong.
 std::optional<Engine::Color> CameraColor(const Levels::Level& level) {
-    Engine::Color color;
-    Engine::LoadContext context;
-    std::string error;
-    if (Engine::FieldCodec<Engine::Color>::Read(color, Engine::Json(level.cameraColor), context, error)) return color;
-    Engine::Log::Write("levels/" + level.name + ".json: /cameraColor: " + error);
-    return std::nullopt;
+    const std::optional<Engine::Color> color = Engine::ParseHexColor(level.cameraColor);
+    if (!color) Engine::Log::Write("level " + level.name + ": camera colour \"" + level.cameraColor + "\" is not \"#RRGGBB\"");
+    return color;
 }
 
 // The grid values, where "Tiles", "Hint" and the camera stand, and which level the scene is.
