@@ -4,6 +4,7 @@
 #include "levels/LevelGeometry.h"
 #include "levels/LevelName.h"
 
+#include "platform/base/HexColor.h"
 #include "platform/base/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -289,6 +290,9 @@ std::optional<Level> ReadLevel(FieldReader& reader, const Json& root) {
     const auto seed = reader.Integer(root, "", "seed", 0, INT64_MAX);
     const auto minimalMoves = reader.Integer(root, "", "minimalMoves", 0, 250);
     const auto cameraColor = reader.String(root, "", "cameraColor");
+    if (cameraColor && !Engine::ParseHexColor(*cameraColor)) {
+        reader.Fail("/cameraColor", "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", found " + Json(*cameraColor).dump());
+    }
     const Json* board = reader.Typed(root, "", "board", Json::value_t::object);
     if (reader.Failed()) return std::nullopt;
     const auto mapSize = reader.IntegerPair(*board, "/board", "mapSize", 1, MAX_BOARD_SIDE);

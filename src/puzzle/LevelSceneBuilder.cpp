@@ -121,9 +121,10 @@ void AddHintPiece(Engine::World& world, Engine::GameObject& hint, const Levels::
     sprite->color = {1, 1, 1, 0};  // revealed by a hint
 }
 
+// The reader has checked the colour of every level it read; a level made in code may still be wrong.
 std::optional<Engine::Color> CameraColor(const Levels::Level& level) {
     const std::optional<Engine::Color> color = Engine::ParseHexColor(level.cameraColor);
-    if (!color) Engine::Log::Write("levels/" + level.name + ".json: /cameraColor: expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
+    if (!color) Engine::Log::Write("level " + level.name + ": camera colour \"" + level.cameraColor + "\" is not \"#RRGGBB\"");
     return color;
 }
 

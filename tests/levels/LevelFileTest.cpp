@@ -102,6 +102,7 @@ const BadFileCase BAD_FILE_CASES[] = {
     {"pack beyond the mode's packs", "/pack", "5", "bad.json: /pack: value 5 outside 1..4"},
     {"level beyond the pack", "/level", "41", "bad.json: /level: value 41 outside 1..40"},
     {"name of another level", "/name", "\"LP1_level-8\"", "bad.json: /name: expected \"LP1_level-7\""},
+    {"camera colour by name", "/cameraColor", "\"blue\"", "bad.json: /cameraColor: expected a colour \"#RRGGBB\""},
     {"newer format", "/format", "2", "bad.json: /format: unsupported format 2"},
     {"map size of strings", "/board/mapSize", "[\"4\", 4]", "bad.json: /board/mapSize: expected two integers"},
     {"hint piece unknown", "/hints/1/piece", "\"loop\"", "bad.json: /hints/1/piece: unknown piece \"loop\""},
