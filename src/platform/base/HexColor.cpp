@@ -1,7 +1,6 @@
 // Reading and writing the "#RRGGBB[AA]" colour text.
 #include "platform/base/HexColor.h"
 
-#include <cmath>
 #include <cstdio>
 
 namespace Engine {
@@ -13,8 +12,6 @@ int HexDigit(char c) {
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
 }
-
-int Channel8(float channel) { return static_cast<int>(std::lround(std::fmin(std::fmax(channel, 0.0f), 1.0f) * 255.0f)); }
 
 }  // namespace
 
@@ -32,8 +29,8 @@ std::optional<Color> ParseHexColor(std::string_view text) {
 
 std::string HexColorText(Color color) {
     char text[10];
-    std::snprintf(text, sizeof text, "#%02X%02X%02X%02X", Channel8(color.r), Channel8(color.g), Channel8(color.b),
-                  Channel8(color.a));
+    std::snprintf(text, sizeof text, "#%02X%02X%02X%02X", Color::Channel8(color.r), Color::Channel8(color.g),
+                  Color::Channel8(color.b), Color::Channel8(color.a));
     return text;
 }
 

@@ -58,6 +58,10 @@ struct Color {
     static Color FromRgba8(uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255) {
         return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
     }
+    // One channel as 0..255: clamped to 0..1 and rounded to the nearest step (NaN gives 0).
+    static uint8_t Channel8(float channel) {
+        return static_cast<uint8_t>(std::lround(std::fmin(std::fmax(channel, 0.0f), 1.0f) * 255.0f));
+    }
     Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
 };
 

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <cmath>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -22,13 +21,10 @@ struct TextureEntry {
     PixelSize size;
 };
 
-Uint8 ToByte(float channel) {
-    return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
-}
-
 SDL_Vertex ToSdlVertex(const Vertex& v) {
     return SDL_Vertex{{v.position.x, v.position.y},
-                      {ToByte(v.colour.r), ToByte(v.colour.g), ToByte(v.colour.b), ToByte(v.colour.a)},
+                      {Color::Channel8(v.colour.r), Color::Channel8(v.colour.g), Color::Channel8(v.colour.b),
+                       Color::Channel8(v.colour.a)},
                       {std::clamp(v.uv.x, 0.0f, 1.0f), std::clamp(v.uv.y, 0.0f, 1.0f)}};
 }
 
@@ -70,7 +66,8 @@ void SdlRenderer::DestroyRenderer() {
 
 void SdlRenderer::BeginFrame(Color clear) {
     SDL_RenderSetClipRect(_state->renderer, nullptr);
-    SDL_SetRenderDrawColor(_state->renderer, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
+    SDL_SetRenderDrawColor(_state->renderer, Color::Channel8(clear.r), Color::Channel8(clear.g), Color::Channel8(clear.b),
+                           Color::Channel8(clear.a));
     SDL_RenderClear(_state->renderer);
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -41,6 +42,7 @@ TEST(HexColor, WritesUpperCaseWithAlphaClampedAndRoundedAndReadsBack) {
         {Color::FromRgba8(27, 34, 51, 204), "#1B2233CC"},
         {{1.5f, -0.2f, 0.5f, 1.0f}, "#FF0080FF"},
         {{0.0f, 0.0f, 0.0f, 0.0f}, "#00000000"},
+        {{std::nanf(""), 0.999f, 0.001f, 1.0f}, "#00FF00FF"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Engine::HexColorText(c.color), c.text);
