@@ -4,11 +4,13 @@
 #include "platform/app/PlayerPrefs.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/MixerAudioBackend.h"
+#include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/core/Input.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Time.h"
 #include "platform/effects/WorldParticleOverlay.h"
+#include "platform/prefs/DataFolderLock.h"
 #include "platform/prefs/SqlitePreferences.h"
 #include "platform/render/HeadlessRenderer.h"
 #include "platform/render/SdlWindowRenderer.h"
@@ -26,6 +28,7 @@ GameHost::GameHost(const HostSettings& settings) {
     if (settings.seed) Engine::Random::Global().Seed(*settings.seed);
     RegisterComponentTypes();
 
+    if (!LockDataFolder(settings.dataDir)) return;
     _preferences = std::make_unique<Engine::SqlitePreferences>(settings.dataDir);
     Engine::PlayerPrefs::Use(_preferences.get());
     _audio = std::make_unique<Engine::MixerAudioBackend>();
@@ -57,6 +60,22 @@ GameHost::~GameHost() {
     Engine::Audio::Use(nullptr);
     _audio.reset();
     Engine::PlayerPrefs::Use(nullptr);
+}
+
+bool GameHost::LockDataFolder(const std::filesystem::path& folder) {
+    _dataLock = std::make_unique<Engine::DataFolderLock>(folder);
+    switch (_dataLock->GetState()) {
+        case Engine::DataFolderLock::State::Held: return true;
+        case Engine::DataFolderLock::State::InUse:
+            Engine::Log::Write("Another pathwell is already running with the data folder " + folder.string() +
+                               "; close it first, or start this one with another --data-dir");
+            return false;
+        case Engine::DataFolderLock::State::Unavailable:
+            Engine::Log::Write("Data folder " + folder.string() + " cannot be locked (" + _dataLock->Problem() +
+                               "); starting without the lock");
+            return true;
+    }
+    return false;
 }
 
 bool GameHost::Start(const std::string& scene) { return _game->Scenes().LoadNow(scene); }
