@@ -2,6 +2,8 @@
 
 #include "platform/app/Application.h"
 #include "platform/audio/MixerAudioBackend.h"
+#include "platform/base/Log.h"
+#include "platform/prefs/DataFolderLock.h"
 #include "platform/prefs/SqlitePreferences.h"
 #include "platform/render/HeadlessRenderer.h"
 #include "platform/render/SdlWindowRenderer.h"
@@ -10,6 +12,7 @@
 namespace App {
 
 GameHost::GameHost(const HostSettings& settings) {
+    if (!LockDataFolder(settings.dataDir)) return;
     _preferences = std::make_unique<Engine::SqlitePreferences>(settings.dataDir);
     _audio = std::make_unique<Engine::MixerAudioBackend>();
     if (settings.headless) {
@@ -34,6 +37,22 @@ GameHost::~GameHost() {
     if (!_loop) return;
     _loop->Quit();
     _loop.reset();
+}
+
+bool GameHost::LockDataFolder(const std::filesystem::path& folder) {
+    _dataLock = std::make_unique<Engine::DataFolderLock>(folder);
+    switch (_dataLock->GetState()) {
+        case Engine::DataFolderLock::State::Held: return true;
+        case Engine::DataFolderLock::State::InUse:
+            Engine::Log::Write("Another pathwell is already running with the data folder " + folder.string() +
+                               "; close it first, or start this one with another --data-dir");
+            return false;
+        case Engine::DataFolderLock::State::Unavailable:
+            Engine::Log::Write("Data folder " + folder.string() + " cannot be locked (" + _dataLock->Problem() +
+                               "); starting without the lock");
+            return true;
+    }
+    return false;
 }
 
 void GameHost::Resize(int width, int height) {

@@ -6,6 +6,7 @@
 #include "app/GameLoop.h"
 #include "app/StateDump.h"
 #include "platform/audio/AudioBackend.h"
+#include "platform/prefs/DataFolderLock.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextureCache.h"
@@ -37,7 +38,7 @@ public:
     GameHost(const GameHost&) = delete;
     GameHost& operator=(const GameHost&) = delete;
 
-    // False when the renderer could not be made (logged).
+    // False when another game uses the data folder or the renderer could not be made (logged).
     bool Ok() const { return _loop != nullptr; }
     // Loads the first scene; false when it could not be built (logged).
     bool Start(const std::string& scene) { return _loop->Load(scene); }
@@ -55,6 +56,10 @@ public:
     Engine::Renderer& GetRenderer() { return *_renderer; }
 
 private:
+    // Takes the data folder for this run; false when another game holds it (logged).
+    bool LockDataFolder(const std::filesystem::path& folder);
+
+    std::unique_ptr<Engine::DataFolderLock> _dataLock;  // released after the store is closed
     std::unique_ptr<Engine::Preferences> _preferences;
     std::unique_ptr<Engine::AudioBackend> _audio;
     std::unique_ptr<Engine::Renderer> _renderer;

@@ -1,16 +1,17 @@
 // Writing and reading the saved-game text. Reading checks every known member first and only
 // then applies them, so a text that cannot be read leaves no half-applied switches behind.
+// The text comes from the data folder or the cloud, so it is parsed by the stored-JSON reader.
 
 #include "profile/SaveGameText.h"
 
 #include "platform/base/Log.h"
+#include "platform/core/StoredJson.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cctype>
 #include <limits>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,9 +20,6 @@ namespace UITemplate::SaveGameText {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-// Longest piece of a bad value quoted in a log line.
-constexpr size_t QUOTED_VALUE_LENGTH = 40;
 
 struct Member {
     const char* name;
@@ -88,29 +86,21 @@ const Member* FindMember(std::string_view key) {
     return nullptr;
 }
 
-std::string Quote(const Json& value) {
-    std::string text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
-    if (text.size() > QUOTED_VALUE_LENGTH) text = text.substr(0, QUOTED_VALUE_LENGTH) + "...";
-    return text;
-}
-
-void LogUnreadable(std::string_view source, const std::string& problem) {
-    Engine::Log::Write(std::string(source) + ": " + problem + "; starting from the initial values");
-}
-
-std::optional<Json> ParseObject(std::string_view text, std::string_view source) {
-    Json document;
-    try {
-        document = Json::parse(text);
-    } catch (const Json::parse_error& error) {
-        LogUnreadable(source, "damaged text at byte " + std::to_string(error.byte));
-        return std::nullopt;
+// Why `text` cannot be read, or empty when every known member has a value it accepts; `found`
+// then holds those members with their values (pointing into `document`) in text order.
+std::string CheckText(std::string_view text, Json& document, std::vector<std::pair<const Member*, const Json*>>& found) {
+    if (std::string problem = Engine::ParseStoredJson(text, document); !problem.empty()) return problem;
+    if (!document.is_object()) return "expected a JSON object, got " + Engine::QuoteJsonPrefix(document);
+    for (const auto& [key, value] : document.items()) {
+        const Member* member = FindMember(key);
+        if (!member) continue;
+        if (!member->accepts(value)) {
+            // The key matched a member's name, so it is short and printable.
+            return "/" + key + ": expected " + member->expected + ", got " + Engine::QuoteJsonPrefix(value);
+        }
+        found.emplace_back(member, &value);
     }
-    if (!document.is_object()) {
-        LogUnreadable(source, "expected a JSON object, got " + Quote(document));
-        return std::nullopt;
-    }
-    return document;
+    return {};
 }
 
 }  // namespace
@@ -129,23 +119,17 @@ std::string Write(const GameScores& profile) {
     return text.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-std::unique_ptr<GameScores> Read(std::string_view text, std::string_view source) {
-    auto profile = std::make_unique<GameScores>();
-    const std::optional<Json> document = ParseObject(text, source);
-    if (!document) return profile;
-
+ReadResult Read(std::string_view text, std::string_view source) {
+    ReadResult result{std::make_unique<GameScores>(), {}};
+    Json document;
     std::vector<std::pair<const Member*, const Json*>> found;
-    for (const auto& [key, value] : document->items()) {
-        const Member* member = FindMember(key);
-        if (!member) continue;
-        if (!member->accepts(value)) {
-            LogUnreadable(source, "/" + key + ": expected " + member->expected + ", got " + Quote(value));
-            return profile;
-        }
-        found.emplace_back(member, &value);
+    result.problem = CheckText(text, document, found);
+    if (!result.problem.empty()) {
+        Engine::Log::Write(std::string(source) + ": " + result.problem + "; starting from the initial values");
+        return result;
     }
-    for (const auto& [member, value] : found) member->apply(*profile, *value);
-    return profile;
+    for (const auto& [member, value] : found) member->apply(*result.profile, *value);
+    return result;
 }
 
 }  // namespace UITemplate::SaveGameText

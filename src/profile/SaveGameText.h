@@ -15,11 +15,17 @@ namespace UITemplate::SaveGameText {
 // Language, IsSound, IsPersonalized, IsMusic, in that order, without white space.
 std::string Write(const GameScores& profile);
 
+struct ReadResult {
+    std::unique_ptr<GameScores> profile;  // never null
+    std::string problem;                  // empty when the text was read
+};
+
 // A new profile with the initial values, then every member of `text` applied in the order it
 // appears (keys match exactly, else ignoring case; unknown keys are skipped). Applying Language,
 // IsSound, IsMusic and IsPersonalized switches the language and rewrites their preference keys.
-// A text that is not such an object (damaged, null, a member of the wrong type) is logged
-// with `source` and changes nothing: the profile keeps the initial values.
-std::unique_ptr<GameScores> Read(std::string_view text, std::string_view source);
+// A text that cannot be read (damaged, too deeply nested, a number out of range anywhere, not an
+// object, a member of the wrong type) is logged with `source`, changes nothing and leaves the
+// profile at the initial values; `problem` then says why.
+ReadResult Read(std::string_view text, std::string_view source);
 
 }  // namespace UITemplate::SaveGameText

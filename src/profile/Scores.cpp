@@ -4,6 +4,7 @@
 
 #include "localization/MultiLanguageManager.h"
 #include "platform/app/PlayerPrefs.h"
+#include "platform/base/Log.h"
 #include "platform/base/ResetHooks.h"
 #include "profile/LocalClock.h"
 #include "profile/SaveGameText.h"
@@ -11,6 +12,17 @@
 #include <cassert>
 
 namespace UITemplate {
+namespace {
+
+// Numbered keys beyond the first that an unreadable text may take before none is kept.
+constexpr int MAX_UNREADABLE_COPIES = 100;
+
+std::string UnreadableKey(int copy) {
+    const std::string first = Scores::UNREADABLE_SAVE_KEY;
+    return copy == 1 ? first : first + "-" + std::to_string(copy);
+}
+
+}  // namespace
 
 GameScores& Scores::Instance() {
     if (_instance) return *_instance;
@@ -29,7 +41,27 @@ GameScores& Scores::Instance() {
 std::unique_ptr<GameScores> Scores::CreateFromPreferences() {
     Engine::Preferences& store = Engine::PlayerPrefs::Store();
     if (!store.HasKey(SAVE_KEY)) return std::make_unique<GameScores>();
-    return StringToData(store.GetString(SAVE_KEY));
+    const std::string text = store.GetString(SAVE_KEY);
+    SaveGameText::ReadResult read = SaveGameText::Read(text, SAVE_KEY);
+    if (!read.problem.empty()) KeepUnreadableText(text);
+    return std::move(read.profile);
+}
+
+void Scores::KeepUnreadableText(const std::string& text) {
+    Engine::Preferences& store = Engine::PlayerPrefs::Store();
+    for (int copy = 1; copy <= MAX_UNREADABLE_COPIES; ++copy) {
+        const std::string key = UnreadableKey(copy);
+        if (store.HasKey(key)) {
+            if (store.GetString(key) == text) return;  // kept by an earlier start
+            continue;
+        }
+        store.SetString(key, text);
+        Engine::Log::Write(std::string(SAVE_KEY) + ": kept the unreadable text under \"" + key +
+                           "\"; the next save writes a fresh one");
+        return;
+    }
+    Engine::Log::Write(std::string(SAVE_KEY) + ": " + std::to_string(MAX_UNREADABLE_COPIES) +
+                       " unreadable texts are kept already; this one is not kept");
 }
 
 void Scores::SetInstance(std::unique_ptr<GameScores> profile) {
@@ -46,7 +78,9 @@ void Scores::Save() {
     OnSaveWritten.Raise(text);
 }
 
-std::unique_ptr<GameScores> Scores::StringToData(std::string_view text) { return SaveGameText::Read(text, SAVE_KEY); }
+std::unique_ptr<GameScores> Scores::StringToData(std::string_view text) {
+    return std::move(SaveGameText::Read(text, SAVE_KEY).profile);
+}
 
 void Scores::Reset() {
     _instance.reset();

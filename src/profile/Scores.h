@@ -18,13 +18,17 @@ class Scores {
 public:
     // The preference key of the saved-game text.
     static constexpr const char* SAVE_KEY = "GameSave";
+    // Where a stored text that cannot be read is kept before the next save replaces it; later
+    // different ones go to "GameSave.unreadable-2", "-3", ... so none is ever overwritten.
+    static constexpr const char* UNREADABLE_SAVE_KEY = "GameSave.unreadable";
 
     // Raised by every Save with the text just stored; the game service hands it on as the cloud
     // copy. The text is valid during the call.
     static inline Engine::Event<const std::string&> OnSaveWritten;
 
     // The shared profile, created on first access. Valid for the process (a replaced profile
-    // stays alive, see above).
+    // stays alive, see above). A stored text that cannot be read is copied under
+    // UNREADABLE_SAVE_KEY (with a log line) and the profile starts from the initial values.
     static GameScores& Instance();
     // Installs `profile` as the shared profile and does nothing else.
     static void SetInstance(std::unique_ptr<GameScores> profile);
@@ -43,6 +47,7 @@ public:
 
 private:
     static std::unique_ptr<GameScores> CreateFromPreferences();
+    static void KeepUnreadableText(const std::string& text);
 
     static inline std::unique_ptr<GameScores> _instance;
     static inline std::vector<std::unique_ptr<GameScores>> _replaced;

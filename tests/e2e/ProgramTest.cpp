@@ -156,4 +156,13 @@ TEST_F(Program, AScriptLineThatCannotBeParsedStopsTheRun) {
     EXPECT_NE(run.output.find("line 3: unknown command \"jump\""), std::string::npos) << run.output;
 }
 
+TEST_F(Program, APackPlayedFasterThanRealTimeFindsAnAudioChannelForEverySound) {
+    // Headless frames run far faster than the sounds last, so every channel is busy again and
+    // again; the mixer takes the oldest one-shot's channel instead of dropping sounds with a line each.
+    const ProgramRun run = Pathwell("--headless --autoplay LP1");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.output.find("40 passed, 0 failed"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("audio channel"), std::string::npos) << run.output;
+}
+
 }  // namespace

@@ -113,12 +113,13 @@ TEST_F(SaveText, ReadingMatchesKeysIgnoringCaseSkipsUnknownOnesAndAppliesInTextO
     EXPECT_NE(&Scores::Instance(), profile.get()) << "StringToData installs nothing";
 }
 
-TEST_F(SaveText, UnreadableSavedGameStartsFromTheInitialValuesWithALogLine) {
+TEST_F(SaveText, UnreadableSavedGameStartsFromTheInitialValuesKeepsTheTextAndLogs) {
     struct Case {
         const char* name;
-        const char* text;
+        std::string text;
         const char* logged;
     };
+    const std::string deep = std::string(50'000, '[') + std::string(50'000, ']');
     // Each bad member comes after a readable IsSound, which must not be applied either.
     const Case cases[] = {
         {"damaged text", R"({"IsSound":true,"BestScore":12,)", "damaged text at byte"},
@@ -136,15 +137,24 @@ TEST_F(SaveText, UnreadableSavedGameStartsFromTheInitialValuesWithALogLine) {
         {"a snapshot of unknown kind", R"({"IsSound":true,"GamePlaySave":{"board":[1]}})",
          "/GamePlaySave: expected null"},
         {"a number for the language", R"({"IsSound":true,"Language":5})", "/Language: expected a language code"},
+        {"a score beyond the range of a double", R"({"IsSound":true,"BestScore":1e400})",
+         "a number beyond the range of a double"},
+        {"such a number under an unknown key", R"({"IsSound":true,"Extra":[-1e400]})",
+         "a number beyond the range of a double"},
+        {"nested 50,000 deep", deep, "nested deeper than 32 levels"},
+        {"nested deep under an unknown key", R"({"IsSound":true,"Extra":)" + deep + "}",
+         "nested deeper than 32 levels"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Scores::Reset();
         prefs.SetInt("IsSound", 0);
         prefs.SetString(Scores::SAVE_KEY, c.text);
+        prefs.DeleteKey(Scores::UNREADABLE_SAVE_KEY);
         effectsEvents.clear();
         TestSupport::LogGuard log;
         log.Expect(std::string("GameSave: ") + c.logged);
+        log.Expect(R"(GameSave: kept the unreadable text under "GameSave.unreadable")");
 
         GameScores& profile = Scores::Instance();
 
@@ -153,7 +163,42 @@ TEST_F(SaveText, UnreadableSavedGameStartsFromTheInitialValuesWithALogLine) {
         EXPECT_EQ(profile.LastSaveDate, DateTime::MinValue());
         EXPECT_EQ(prefs.GetInt("IsSound"), 0) << "nothing of the text is applied";
         EXPECT_TRUE(effectsEvents.empty());
+        EXPECT_EQ(prefs.GetString(Scores::UNREADABLE_SAVE_KEY), c.text);
+        for (const std::string& line : log.Lines()) EXPECT_LT(line.size(), 200u) << "a log line quotes only a prefix";
     }
+}
+
+TEST_F(SaveText, UnreadableTextOutlivesTheNextSavesAndTheirRestarts) {
+    const std::string firstDamage = R"({"BestScore":1234,"IsMusic":"yes")";
+    const std::string secondDamage = R"({"BestScore":"lost again"})";
+    TestSupport::LogGuard log;
+    log.Expect("GameSave: damaged text at byte");
+    log.Expect("GameSave: /BestScore: expected a whole number");
+    log.Expect(R"(kept the unreadable text under "GameSave.unreadable")");
+    log.Expect(R"(kept the unreadable text under "GameSave.unreadable-2")");
+
+    prefs.SetString(Scores::SAVE_KEY, firstDamage);
+    Scores::Instance();
+    Scores::Reset();  // a restart before any save reads the same text and keeps no second copy
+    Scores::Instance().BestScore = 5;
+    Scores::Save();
+    EXPECT_NE(prefs.GetString(Scores::SAVE_KEY).find(R"("BestScore":5)"), std::string::npos);
+
+    prefs.SetString(Scores::SAVE_KEY, secondDamage);  // damaged once more, later
+    Scores::Reset();
+    Scores::Instance();
+    Scores::Save();
+
+    EXPECT_EQ(prefs.GetString(Scores::UNREADABLE_SAVE_KEY), firstDamage);
+    EXPECT_EQ(prefs.GetString(std::string(Scores::UNREADABLE_SAVE_KEY) + "-2"), secondDamage);
+    EXPECT_FALSE(prefs.HasKey(std::string(Scores::UNREADABLE_SAVE_KEY) + "-3"));
+}
+
+TEST_F(SaveText, ALongBadValueIsQuotedByItsFirstFortyBytes) {
+    const std::string longValue(10'000, 'x');
+    TestSupport::LogGuard log;
+    log.Expect("GameSave: /IsMusic: expected true or false, got \"" + longValue.substr(0, 39) + "...; starting");
+    Scores::StringToData(R"({"IsMusic":")" + longValue + "\"}");
 }
 
 TEST_F(SaveText, NullLanguageKeepsTheCurrentOne) {

@@ -1,6 +1,8 @@
 // SDL2_mixer playback. Voices map to channels by remembering which voice was started last on
 // each channel: a voice owns its channel while the channel plays, so a voice that finished, or
-// whose channel was reused, is seen as ended without any callback from the audio thread.
+// whose channel was reused, is seen as ended without any callback from the audio thread. When
+// sounds come faster than they end (a headless run plays far faster than real time), the oldest
+// one-shot gives up its channel: it is the one a listener misses least.
 #include "platform/audio/MixerAudioBackend.h"
 
 #include "platform/audio/AudioClip.h"
@@ -91,7 +93,7 @@ MixerAudioBackend::MixerAudioBackend() {
     // a pause in the first millisecond after SDL started would be lost, so let that pass first.
     while (SDL_GetTicks() == 0) SDL_Delay(1);
     Mix_AllocateChannels(CHANNEL_COUNT);
-    _channelVoice.assign(CHANNEL_COUNT, NO_VOICE);
+    _channels.assign(CHANNEL_COUNT, {});
     ++g_deviceGeneration;
     _open = true;
 }
@@ -113,9 +115,13 @@ VoiceId MixerAudioBackend::Play(const AudioClip& clip, float volume, bool loop) 
         Log::Write("Audio clip could not be converted for the device: " + clip.Name() + ": " + SDL_GetError());
         return id;
     }
-    const int channel = FreeChannel();
+    const int channel = ChannelForNewVoice();
     if (channel < 0) {
-        Log::Write("No free audio channel for clip " + clip.Name());
+        if (!_droppedVoiceLogged) {
+            Log::Write("Every audio channel holds a looping sound; clip " + clip.Name() +
+                       " and any later sound while that lasts are not played");
+            _droppedVoiceLogged = true;
+        }
         return id;
     }
     // The volume is set before the channel starts, so not one buffer is mixed at the old volume.
@@ -124,7 +130,7 @@ VoiceId MixerAudioBackend::Play(const AudioClip& clip, float volume, bool loop) 
         Log::Write("Audio clip could not be played: " + clip.Name() + ": " + Mix_GetError());
         return id;
     }
-    _channelVoice[static_cast<size_t>(channel)] = id;
+    _channels[static_cast<size_t>(channel)] = {id, loop};
     return id;
 }
 
@@ -132,7 +138,7 @@ void MixerAudioBackend::Stop(VoiceId voice) {
     const int channel = ChannelOf(voice);
     if (channel < 0) return;
     Mix_HaltChannel(channel);
-    _channelVoice[static_cast<size_t>(channel)] = NO_VOICE;
+    _channels[static_cast<size_t>(channel)] = {};
 }
 
 void MixerAudioBackend::Pause(VoiceId voice) {
@@ -161,7 +167,7 @@ void MixerAudioBackend::Advance(float seconds) {
 void MixerAudioBackend::StopAll() {
     if (!_open) return;
     Mix_HaltChannel(-1);
-    _channelVoice.assign(CHANNEL_COUNT, NO_VOICE);
+    _channels.assign(CHANNEL_COUNT, {});
 }
 
 MixerChunk* MixerAudioBackend::ChunkFor(const AudioClip& clip) {
@@ -173,18 +179,25 @@ MixerChunk* MixerAudioBackend::ChunkFor(const AudioClip& clip) {
 
 int MixerAudioBackend::ChannelOf(VoiceId voice) const {
     if (voice == NO_VOICE) return -1;
-    for (size_t channel = 0; channel < _channelVoice.size(); ++channel) {
-        if (_channelVoice[channel] != voice) continue;
+    for (size_t channel = 0; channel < _channels.size(); ++channel) {
+        if (_channels[channel].voice != voice) continue;
         return Mix_Playing(static_cast<int>(channel)) != 0 ? static_cast<int>(channel) : -1;
     }
     return -1;
 }
 
-int MixerAudioBackend::FreeChannel() const {
-    for (size_t channel = 0; channel < _channelVoice.size(); ++channel) {
+int MixerAudioBackend::ChannelForNewVoice() {
+    int oldestOneShot = -1;
+    for (size_t channel = 0; channel < _channels.size(); ++channel) {
         if (Mix_Playing(static_cast<int>(channel)) == 0) return static_cast<int>(channel);
+        const ChannelVoice& held = _channels[channel];
+        // Ids only grow, so the smallest id is the voice that started first.
+        if (!held.loop && (oldestOneShot < 0 || held.voice < _channels[static_cast<size_t>(oldestOneShot)].voice)) {
+            oldestOneShot = static_cast<int>(channel);
+        }
     }
-    return -1;
+    if (oldestOneShot >= 0) Mix_HaltChannel(oldestOneShot);
+    return oldestOneShot;
 }
 
 }  // namespace Engine

@@ -13,7 +13,9 @@ struct MixerChunk;
 
 class MixerAudioBackend final : public AudioBackend {
 public:
-    // Channels mixed at once; a Play while all are busy logs and reports the voice Ended.
+    // Channels mixed at once. A Play while all are busy takes the channel of the oldest one-shot
+    // (which then reports Ended); only when every channel holds a loop is the new voice dropped,
+    // and that is logged once per backend, never per sound.
     static constexpr int CHANNEL_COUNT = 32;
 
     // Opens the audio device (44100 Hz stereo, or what the device offers). When it cannot be
@@ -41,13 +43,20 @@ private:
     MixerChunk* ChunkFor(const AudioClip& clip);
     // The channel `voice` still sounds on, or -1 when it ended or its channel went to another voice.
     int ChannelOf(VoiceId voice) const;
-    // A channel that is not playing, or -1 when all are busy.
-    int FreeChannel() const;
+    // A channel that is not playing, else the one whose one-shot started first (halted), else
+    // -1 when every channel holds a loop.
+    int ChannelForNewVoice();
+
+    // The voice last started on a channel; it owns the channel while the channel plays.
+    struct ChannelVoice {
+        VoiceId voice = NO_VOICE;
+        bool loop = false;
+    };
 
     bool _open = false;
-    // The voice last started on each channel; it owns the channel while the channel plays.
-    std::vector<VoiceId> _channelVoice;
+    std::vector<ChannelVoice> _channels;
     VoiceId _lastId = NO_VOICE;
+    bool _droppedVoiceLogged = false;
 };
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include "platform/prefs/SqlitePreferences.h"
 
 #include "platform/base/Log.h"
+#include "platform/prefs/StoreFiles.h"
 
 #include <sqlite3.h>
 
@@ -23,10 +24,34 @@ constexpr std::string_view CREATE_SCHEMA_SQL =
     "  value NOT NULL"  // no declared type: each value keeps the storage class it was bound with
     ") WITHOUT ROWID;";
 constexpr std::string_view EXPECTED_COLUMNS = "key,type,value";
+// How long a look at the file or a write waits for another program's lock before giving up.
 constexpr int BUSY_TIMEOUT_MS = 2000;
-constexpr int MAX_DAMAGED_COPIES = 1000;
-// A hot rollback journal can only be left by a first run killed while creating the table.
-const char* const COMPANION_SUFFIXES[] = {"-wal", "-shm", "-journal"};
+
+// What a look at an existing file found.
+enum class Verdict {
+    Sound,     // our table layout (or nothing yet): use it
+    Damaged,   // SQLite reports it corrupt or not a database: move it aside
+    Locked,    // another program holds it longer than the busy timeout: leave it, save nothing
+    Unusable,  // it cannot be read, or it is another program's or a newer version's file: leave it
+};
+
+struct Finding {
+    Verdict verdict = Verdict::Sound;
+    std::string problem;  // for the log line; empty when sound
+    bool isEmpty = false;  // sound but without our table yet
+};
+
+Verdict VerdictOf(int code) {
+    switch (code & 0xff) {
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB: return Verdict::Damaged;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return Verdict::Locked;
+        default: return Verdict::Unusable;
+    }
+}
+
+Finding Failed(int code, std::string problem) { return {VerdictOf(code), std::move(problem), false}; }
 
 // Runs fixed SQL (never built from outside input); returns SQLite's message on failure.
 std::string Execute(sqlite3* db, std::string_view sql) {
@@ -37,20 +62,21 @@ std::string Execute(sqlite3* db, std::string_view sql) {
     return error;
 }
 
-// The column-0 values of every row of fixed SQL, or the error message.
+// The column-0 values of every row of fixed SQL, or the error message and code.
 struct QueryResult {
     std::vector<std::string> rows;
     std::string error;
+    int code = SQLITE_OK;
 };
 
 QueryResult QueryTexts(sqlite3* db, std::string_view sql) {
     QueryResult result;
     SqliteStatement statement(db, sql);
-    if (!statement.IsValid()) return {{}, sqlite3_errmsg(db)};
+    if (!statement.IsValid()) return {{}, sqlite3_errmsg(db), sqlite3_extended_errcode(db)};
     while (true) {
         const SqliteStatement::StepResult step = statement.Step();
         if (step == SqliteStatement::StepResult::Done) return result;
-        if (step == SqliteStatement::StepResult::Error) return {{}, statement.ErrorMessage()};
+        if (step == SqliteStatement::StepResult::Error) return {{}, statement.ErrorMessage(), statement.ErrorCode()};
         result.rows.emplace_back(statement.ColumnText(0));
     }
 }
@@ -61,115 +87,86 @@ std::string Joined(const std::vector<std::string>& parts) {
     return joined;
 }
 
-// Empty when SQLite finds the file's pages sound, else why not.
-std::string QuickCheck(sqlite3* db) {
+// Whether SQLite finds the file's pages sound; rows other than "ok" are damage it found.
+Finding QuickCheck(sqlite3* db) {
     const QueryResult check = QueryTexts(db, "PRAGMA quick_check(1)");
-    if (!check.error.empty()) return check.error;
-    if (check.rows.size() != 1 || check.rows[0] != "ok") return "quick_check: " + Joined(check.rows);
+    if (!check.error.empty()) return Failed(check.code, check.error);
+    if (check.rows.size() != 1 || check.rows[0] != "ok") return {Verdict::Damaged, "quick_check: " + Joined(check.rows)};
     return {};
 }
 
 std::string CreateSchema(sqlite3* db) {
     const std::string error = Execute(db, std::string(CREATE_SCHEMA_SQL) + "PRAGMA user_version = " +
                                               std::to_string(SqlitePreferences::FORMAT_VERSION) + ";COMMIT;");
-    return error.empty() ? std::string() : "cannot create the table: " + error;
+    if (error.empty()) return {};
+    Execute(db, "ROLLBACK");
+    return "cannot create the table: " + error;
 }
 
-// Empty when `db` holds exactly our table layout, or nothing at all (then `isEmpty` is set);
-// otherwise what is wrong.
-std::string CheckSchema(sqlite3* db, bool& isEmpty) {
+// Whether `db` holds exactly our table layout, or nothing at all (then `isEmpty` is set). A file
+// of another program or of a newer version of the game is left alone, not taken for damage.
+Finding CheckSchema(sqlite3* db) {
     const QueryResult version = QueryTexts(db, "PRAGMA user_version");
+    if (!version.error.empty()) return Failed(version.code, version.error);
     const QueryResult objects = QueryTexts(db, "SELECT count(*) FROM sqlite_schema");
-    if (!version.error.empty()) return version.error;
-    if (!objects.error.empty()) return objects.error;
-    isEmpty = version.rows.at(0) == "0" && objects.rows.at(0) == "0";
-    if (isEmpty) return {};
+    if (!objects.error.empty()) return Failed(objects.code, objects.error);
+    if (version.rows.at(0) == "0" && objects.rows.at(0) == "0") return {Verdict::Sound, {}, true};
     if (version.rows.at(0) != std::to_string(SqlitePreferences::FORMAT_VERSION)) {
-        return "unknown format version " + version.rows.at(0);
+        return {Verdict::Unusable, "unknown format version " + version.rows.at(0)};
     }
     const QueryResult columns = QueryTexts(db, "SELECT name FROM pragma_table_info('preferences') ORDER BY cid");
-    if (!columns.error.empty()) return columns.error;
-    if (Joined(columns.rows) != EXPECTED_COLUMNS) return "unexpected table layout (" + Joined(columns.rows) + ")";
+    if (!columns.error.empty()) return Failed(columns.code, columns.error);
+    if (Joined(columns.rows) != EXPECTED_COLUMNS) {
+        return {Verdict::Unusable, "unexpected table layout (" + Joined(columns.rows) + ")"};
+    }
     return {};
 }
 
-fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
-    fs::path result = file;
-    result += std::string(suffix);
-    return result;
+Finding OpenFailure(int code, sqlite3* db) {
+    return Failed(code, "cannot be opened: " + std::string(db ? sqlite3_errmsg(db) : "out of memory"));
 }
 
-bool ExistsAny(const fs::path& file) {
-    std::error_code error;
-    if (fs::exists(file, error)) return true;
-    for (const char* suffix : COMPANION_SUFFIXES) {
-        if (fs::exists(WithSuffix(file, suffix), error)) return true;
-    }
-    return false;
-}
-
-// Moves `file` and its WAL, shared-memory and journal companions to the first free
-// `file`.damaged-<n>; the companions keep their suffixes so the copy still opens with its WAL.
-// A companion that cannot be moved is removed: replayed into the fresh file it would bring
-// back the damaged pages.
-std::optional<fs::path> MoveAside(const fs::path& file, std::string& error) {
-    for (int n = 1; n <= MAX_DAMAGED_COPIES; ++n) {
-        const fs::path target = WithSuffix(file, ".damaged-" + std::to_string(n));
-        if (ExistsAny(target)) continue;
-        std::error_code renameError;
-        fs::rename(file, target, renameError);
-        if (renameError) {
-            error = renameError.message();
-            return std::nullopt;
-        }
-        for (const char* suffix : COMPANION_SUFFIXES) {
-            const fs::path companion = WithSuffix(file, suffix);
-            std::error_code companionError;
-            if (!fs::exists(companion, companionError)) continue;
-            fs::rename(companion, WithSuffix(target, suffix), companionError);
-            if (companionError) fs::remove(companion, companionError);
-        }
-        return target;
-    }
-    error = "too many damaged copies";
-    return std::nullopt;
-}
-
-std::string OpenFailure(sqlite3* db) {
-    return "cannot be opened: " + std::string(db ? sqlite3_errmsg(db) : "out of memory");
-}
-
-// Why an existing `file` cannot be used, found without writing a byte: a read-only
-// connection never checkpoints or deletes a WAL, so a damaged file is moved aside as it was
-// found. Empty when the file is sound or does not exist yet.
-std::string InspectExisting(const fs::path& file) {
-    std::error_code error;
-    if (!fs::exists(file, error)) return {};
+// Opens `file` read-only (see StoreFiles::ReadOnlyUri); `finding` says why not when it fails.
+SqliteConnection OpenReadOnly(const fs::path& file, bool immutable, Finding& finding) {
     sqlite3* raw = nullptr;
-    const int opened = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
-    const SqliteConnection connection(raw, sqlite3_close);
-    if (opened != SQLITE_OK) return OpenFailure(raw);
-    std::string problem = QuickCheck(raw);
-    bool isEmpty = false;
-    if (problem.empty()) problem = CheckSchema(raw, isEmpty);
-    return problem;
+    const int opened = sqlite3_open_v2(StoreFiles::ReadOnlyUri(file, immutable).c_str(), &raw,
+                                       SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    SqliteConnection connection(raw, sqlite3_close);
+    if (opened != SQLITE_OK) {
+        finding = OpenFailure(opened, raw);
+        return SqliteConnection(nullptr, sqlite3_close);
+    }
+    sqlite3_busy_timeout(raw, BUSY_TIMEOUT_MS);
+    return connection;
+}
+
+// A look at the existing `file` without writing a byte: a read-only connection never
+// checkpoints or deletes a WAL, so a damaged file is moved aside as it was found.
+Finding Inspect(const fs::path& file, bool immutable) {
+    Finding finding;
+    const SqliteConnection db = OpenReadOnly(file, immutable, finding);
+    if (!db) return finding;
+    finding = QuickCheck(db.get());
+    if (finding.verdict == Verdict::Sound) finding = CheckSchema(db.get());
+    return finding;
 }
 
 // Opens `file` for writing, creating it and its table when needed; on success `db` holds the
-// connection and the result is empty, otherwise it says what is wrong.
-std::string OpenForWriting(const fs::path& file, SqliteConnection& db) {
+// connection. `readOnly` is set when SQLite could open the file only for reading.
+Finding OpenForWriting(const fs::path& file, SqliteConnection& db, bool& readOnly) {
     sqlite3* raw = nullptr;
     const int opened = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     SqliteConnection connection(raw, sqlite3_close);
-    if (opened != SQLITE_OK) return OpenFailure(raw);
-    if (sqlite3_db_readonly(raw, "main") == 1) return "cannot be written";
+    if (opened != SQLITE_OK) return OpenFailure(opened, raw);
+    readOnly = sqlite3_db_readonly(raw, "main") == 1;
+    if (readOnly) return {Verdict::Unusable, "cannot be written"};
     sqlite3_busy_timeout(raw, BUSY_TIMEOUT_MS);
-    bool isEmpty = false;
-    std::string problem = CheckSchema(raw, isEmpty);
-    if (problem.empty() && isEmpty) problem = CreateSchema(raw);
-    if (!problem.empty()) return problem;
-    db = std::move(connection);
-    return {};
+    Finding finding = CheckSchema(raw);
+    if (finding.verdict == Verdict::Sound && finding.isEmpty) {
+        if (std::string error = CreateSchema(raw); !error.empty()) finding = Failed(sqlite3_extended_errcode(raw), error);
+    }
+    if (finding.verdict == Verdict::Sound) db = std::move(connection);
+    return finding;
 }
 
 // WAL with synchronous=FULL: each commit syncs the WAL, so a returned Set survives power loss;
@@ -184,58 +181,125 @@ void UseDurableJournal(sqlite3* db, const fs::path& file) {
     assert(error.empty());
 }
 
+SqliteConnection OpenEmptyMemoryDatabase() {
+    sqlite3* raw = nullptr;
+    const int opened = sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // Only an allocation failure can stop an empty in-memory database from opening.
+    assert(opened == SQLITE_OK);
+    (void)opened;
+    return SqliteConnection(raw, sqlite3_close);
+}
+
 }  // namespace
 
 SqlitePreferences::SqlitePreferences(const fs::path& folder) : _file(folder / FILE_NAME) {
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) {
-        Log::Write("Preferences folder " + folder.string() + " cannot be created (" + error.message() +
-                   "); preferences are kept in memory for this run");
+        KeepInMemory("Preferences folder " + folder.string() + " cannot be created (" + error.message() + ")");
     } else {
-        _persistent = OpenFileStore();
+        OpenFileStore();
     }
-    if (!_persistent) OpenMemoryStore();
+    if (!_db) OpenMemoryStore();
     PrepareStatements();
 }
 
 SqlitePreferences::~SqlitePreferences() = default;
 
-bool SqlitePreferences::OpenFileStore() {
+void SqlitePreferences::KeepInMemory(const std::string& why) {
+    Log::Write(why + "; preferences are kept in memory and nothing will be saved in this run");
+}
+
+void SqlitePreferences::OpenFileStore() {
+    const StoreFiles::FileKind kind = StoreFiles::KindOf(_file);
+    const std::string name = "Preferences file " + _file.string();
+    if (kind != StoreFiles::FileKind::Missing && kind != StoreFiles::FileKind::Regular) {
+        // Never opened, never moved: a FIFO would block the start, and a folder may hold anything.
+        return KeepInMemory(name + " is " + StoreFiles::Describe(kind) + ", not a store; it was left as it is");
+    }
+    const std::optional<fs::path> oddCompanion = StoreFiles::OddCompanion(_file);
+    if (oddCompanion && kind == StoreFiles::FileKind::Missing) {
+        return KeepInMemory(name + " cannot be created beside " + oddCompanion->string() + ", which is not a regular file");
+    }
+    if (kind == StoreFiles::FileKind::Missing) return OpenWritable(name);
+
+    // A companion that is not a regular file is left out: the file is read as it stands.
+    bool immutable = oddCompanion.has_value();
+    Finding finding = Inspect(_file, immutable);
+    if (finding.verdict == Verdict::Unusable && !immutable) {
+        // A normal read-only open needs to create the shared-memory file; a folder nobody may
+        // write allows none, but the file can still be read as it stands.
+        if (Finding asItStands = Inspect(_file, true); asItStands.verdict == Verdict::Sound) {
+            finding = asItStands;
+            immutable = true;
+        }
+    }
+    switch (finding.verdict) {
+        case Verdict::Damaged:
+            if (oddCompanion) {
+                return KeepInMemory(name + " is damaged (" + finding.problem + ") beside " + oddCompanion->string() +
+                                    ", which is not a regular file; both were left as they are");
+            }
+            return ReplaceDamaged(name, finding.problem);
+        case Verdict::Locked:
+            return KeepInMemory(name + " is locked by another program (" + finding.problem + "); it was left as it is");
+        case Verdict::Unusable:
+            return KeepInMemory(name + " cannot be used (" + finding.problem + "); it was left as it is");
+        case Verdict::Sound: break;
+    }
+    if (oddCompanion) return ShowReadOnly(oddCompanion->string() + " is not a regular file", true);
+    if (immutable || !StoreFiles::MayWrite(_file)) return ShowReadOnly("it cannot be written", immutable);
+    OpenWritable(name);
+}
+
+void SqlitePreferences::OpenWritable(const std::string& name) {
     SqliteConnection db(nullptr, sqlite3_close);
-    std::string problem = InspectExisting(_file);
-    if (problem.empty()) problem = OpenForWriting(_file, db);
-    if (!problem.empty()) {
-        std::string moveError;
-        const std::optional<fs::path> movedTo = MoveAside(_file, moveError);
-        if (!movedTo) {
-            Log::Write("Preferences file " + _file.string() + " is unusable (" + problem +
-                       ") and cannot be moved aside (" + moveError + "); preferences are kept in memory for this run");
-            return false;
-        }
-        Log::Write("Preferences file " + _file.string() + " is damaged (" + problem + "); moved it to " +
-                   movedTo->string() + " and started a fresh store");
-        const std::string freshProblem = OpenForWriting(_file, db);
-        if (!freshProblem.empty()) {
-            Log::Write("Preferences file " + _file.string() + " cannot be created (" + freshProblem +
-                       "); preferences are kept in memory for this run");
-            return false;
-        }
+    bool readOnly = false;
+    const Finding finding = OpenForWriting(_file, db, readOnly);
+    if (readOnly) return ShowReadOnly("it cannot be written", false);
+    switch (finding.verdict) {
+        case Verdict::Sound: break;
+        case Verdict::Locked:
+            return KeepInMemory(name + " is locked by another program (" + finding.problem + "); it was left as it is");
+        case Verdict::Damaged:
+        case Verdict::Unusable:
+            return KeepInMemory(name + " cannot be opened for writing (" + finding.problem + ")");
     }
     UseDurableJournal(db.get(), _file);
     _db = std::move(db);
-    return true;
+    _persistent = true;
+}
+
+void SqlitePreferences::ReplaceDamaged(const std::string& name, const std::string& problem) {
+    std::string moveError;
+    const std::optional<fs::path> movedTo = StoreFiles::MoveAside(_file, moveError);
+    if (!movedTo) {
+        return KeepInMemory(name + " is damaged (" + problem + ") and cannot be moved aside (" + moveError + ")");
+    }
+    Log::Write(name + " is damaged (" + problem + "); moved it to " + movedTo->string() + " and started a fresh store");
+    OpenWritable(name);
+}
+
+void SqlitePreferences::ShowReadOnly(const std::string& why, bool immutable) {
+    Finding finding;
+    const SqliteConnection file = OpenReadOnly(_file, immutable, finding);
+    SqliteConnection memory = OpenEmptyMemoryDatabase();
+    sqlite3_backup* backup = file ? sqlite3_backup_init(memory.get(), "main", file.get(), "main") : nullptr;
+    const int copied = backup ? sqlite3_backup_step(backup, -1) : SQLITE_ERROR;
+    sqlite3_backup_finish(backup);
+    const std::string name = "Preferences file " + _file.string();
+    if (copied != SQLITE_DONE) {
+        return KeepInMemory(name + " is read-only (" + why + ") and cannot be copied (" +
+                            (file ? sqlite3_errmsg(memory.get()) : finding.problem) + ")");
+    }
+    _db = std::move(memory);
+    Log::Write(name + " is read-only (" + why + "): the game shows what it holds, but nothing will be saved in this run");
 }
 
 void SqlitePreferences::OpenMemoryStore() {
-    sqlite3* raw = nullptr;
-    const int opened = sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    _db = SqliteConnection(raw, sqlite3_close);
-    // Only an allocation failure can stop an empty in-memory database from opening.
-    assert(opened == SQLITE_OK);
-    const std::string error = CreateSchema(raw);
+    _db = OpenEmptyMemoryDatabase();
+    const std::string error = CreateSchema(_db.get());
     assert(error.empty());
-    (void)opened;
     (void)error;
 }
 

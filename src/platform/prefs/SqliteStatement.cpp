@@ -77,4 +77,6 @@ std::string_view SqliteStatement::ColumnText(int column) const {
 
 std::string SqliteStatement::ErrorMessage() const { return _db ? sqlite3_errmsg(_db) : "no connection"; }
 
+int SqliteStatement::ErrorCode() const { return _db ? sqlite3_extended_errcode(_db) : SQLITE_MISUSE; }
+
 }  // namespace Engine

@@ -50,6 +50,8 @@ public:
 
     // The connection's message for the last failure.
     std::string ErrorMessage() const;
+    // The connection's extended result code for the last failure (SQLITE_BUSY, SQLITE_CORRUPT, ...).
+    int ErrorCode() const;
 
 private:
     sqlite3* _db = nullptr;

@@ -89,7 +89,28 @@ TEST_F(MixerBackend, StaleVoiceDoesNotControlTheNextVoiceOnItsChannel) {
     EXPECT_EQ(audio.State(current), VoiceState::Playing);
 }
 
-TEST_F(MixerBackend, PlayWithEveryChannelBusyLogsAndReportsEnded) {
+TEST_F(MixerBackend, PlayWithEveryChannelBusyTakesTheOldestOneShotsChannel) {
+    MixerAudioBackend audio;
+    ASSERT_TRUE(audio.IsOpen());
+    const auto clip = Tone("long", 30.0);  // far longer than the test, so no voice ends by itself
+    // One loop first (the music), then one-shots on every other channel.
+    const Engine::VoiceId music = audio.Play(*clip, 0.1f, true);
+    std::vector<Engine::VoiceId> oneShots;
+    for (int i = 1; i < MixerAudioBackend::CHANNEL_COUNT; ++i) oneShots.push_back(audio.Play(*clip, 0.1f, false));
+
+    TestSupport::LogGuard log;  // a sound more than the channels is no fault: nothing is logged
+    const Engine::VoiceId first = audio.Play(*clip, 0.1f, false);
+    const Engine::VoiceId second = audio.Play(*clip, 0.1f, true);
+
+    EXPECT_EQ(audio.State(first), VoiceState::Playing);
+    EXPECT_EQ(audio.State(second), VoiceState::Playing);
+    EXPECT_EQ(audio.State(music), VoiceState::Playing) << "a loop keeps its channel";
+    EXPECT_EQ(audio.State(oneShots[0]), VoiceState::Ended) << "the oldest one-shot gave way";
+    EXPECT_EQ(audio.State(oneShots[1]), VoiceState::Ended) << "then the next oldest";
+    for (size_t i = 2; i < oneShots.size(); ++i) EXPECT_EQ(audio.State(oneShots[i]), VoiceState::Playing) << i;
+}
+
+TEST_F(MixerBackend, PlayWithEveryChannelLoopingDropsTheVoiceAndLogsOnce) {
     MixerAudioBackend audio;
     ASSERT_TRUE(audio.IsOpen());
     const auto clip = Tone("hum", 0.5);
@@ -97,9 +118,12 @@ TEST_F(MixerBackend, PlayWithEveryChannelBusyLogsAndReportsEnded) {
     for (int i = 0; i < MixerAudioBackend::CHANNEL_COUNT; ++i) voices.push_back(audio.Play(*clip, 0.1f, true));
 
     TestSupport::LogGuard log;
-    log.Expect("No free audio channel for clip hum");
+    log.Expect("Every audio channel holds a looping sound; clip hum and any later sound");
     const Engine::VoiceId extra = audio.Play(*clip, 0.1f, true);
+    const Engine::VoiceId another = audio.Play(*clip, 0.1f, false);
     EXPECT_EQ(audio.State(extra), VoiceState::Ended);
+    EXPECT_EQ(audio.State(another), VoiceState::Ended);
+    EXPECT_EQ(log.Lines().size(), 1u) << "not one line per sound";
     for (Engine::VoiceId voice : voices) EXPECT_EQ(audio.State(voice), VoiceState::Playing) << "voice " << voice;
 
     audio.StopAll();

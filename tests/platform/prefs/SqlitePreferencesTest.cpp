@@ -1,5 +1,6 @@
-// The file store's own promises: values survive a reopen, the WAL is checkpointed by Flush,
-// and a file that cannot be used is moved aside intact while a fresh store takes over.
+// The file store's own promises: values survive a reopen, the WAL is checkpointed by Flush, a
+// damaged file is moved aside intact while a fresh store takes over, and a file that is only
+// locked, read-only, foreign or not a file at all is never moved and never loses a record.
 #include "platform/prefs/SqlitePreferences.h"
 
 #include "platform/base/Random.h"
@@ -10,9 +11,14 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 
 namespace {
 
@@ -130,27 +136,6 @@ TEST(SqlitePreferences, DamagedFileIsMovedAsideAndAFreshStoreWorks) {
              return truncated;
          },
          "damaged"},
-        {"another program's tables",
-         [](const fs::path& folder) {
-             const fs::path file = folder / SqlitePreferences::FILE_NAME;
-             RunSql(file, "CREATE TABLE scores (name TEXT, points INTEGER); PRAGMA user_version = 1;");
-             return ReadBytes(file);
-         },
-         "unexpected table layout ()"},
-        {"a newer format version",
-         [](const fs::path& folder) {
-             const fs::path file = folder / SqlitePreferences::FILE_NAME;
-             RunSql(file, "CREATE TABLE preferences (key TEXT PRIMARY KEY, type INTEGER, value); "
-                          "PRAGMA user_version = 2;");
-             return ReadBytes(file);
-         },
-         "unknown format version 2"},
-        {"a folder in place of the file",
-         [](const fs::path& folder) {
-             fs::create_directory(folder / SqlitePreferences::FILE_NAME);
-             return std::string();
-         },
-         "cannot be opened"},
     };
     for (const DamageCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -170,12 +155,204 @@ TEST(SqlitePreferences, DamagedFileIsMovedAsideAndAFreshStoreWorks) {
             EXPECT_EQ(prefs.GetInt("Rewards"), 4);
         }
         ASSERT_TRUE(fs::exists(firstCopy));
-        if (fs::is_regular_file(firstCopy)) {
-            EXPECT_EQ(ReadBytes(firstCopy), damagedBytes);
-        }
+        EXPECT_EQ(ReadBytes(firstCopy), damagedBytes);
         LogGuard quiet;  // the fresh file opens cleanly and kept its entry
         SqlitePreferences reopened(folder.Path());
         EXPECT_EQ(reopened.GetInt("Rewards"), 4);
+    }
+}
+
+// The player's records every case below starts from.
+const std::vector<Engine::PreferenceEntry> RECORDS = {
+    {"GameSave", std::string(R"({"BestScore":12})")}, {"LP1_level-1stars", 3}, {"LP1_level-2", 1}};
+
+// A real store in `folder` holding RECORDS, closed (so its WAL is checkpointed and gone).
+void WriteRecords(const fs::path& folder) {
+    SqlitePreferences prefs(folder);
+    for (const Engine::PreferenceEntry& entry : RECORDS) {
+        std::visit([&](const auto& value) {
+            using T = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<T, int32_t>) prefs.SetInt(entry.key, value);
+            if constexpr (std::is_same_v<T, std::string>) prefs.SetString(entry.key, value);
+        }, entry.value);
+    }
+}
+
+// Another program's connection holding the store's only lock: a rollback journal (as while the
+// table is first created) and an exclusive transaction, so not even a reader gets in.
+std::shared_ptr<sqlite3> HoldExclusiveLock(const fs::path& file) {
+    RunSql(file, "PRAGMA journal_mode = DELETE");
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    return std::shared_ptr<sqlite3>(db, [](sqlite3* held) {
+        sqlite3_exec(held, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(held);
+    });
+}
+
+struct LeftAloneCase {
+    const char* name;
+    // Spoils the folder that holds RECORDS; what it returns lives while the store opens.
+    std::function<std::shared_ptr<void>(const fs::path& folder)> spoil;
+    const char* logged;
+    bool showsRecords;  // the run sees the records (else it starts empty)
+};
+
+TEST(SqlitePreferences, AFileThatIsNotDamagedIsNeverMovedAndKeepsEveryRecord) {
+    const LeftAloneCase cases[] = {
+        {"a WAL that is a folder",
+         [](const fs::path& folder) {
+             fs::create_directory(folder / "preferences.db-wal");
+             return nullptr;
+         },
+         "-wal is not a regular file): the game shows what it holds, but nothing will be saved", true},
+        {"a shared-memory file that is a FIFO",
+         [](const fs::path& folder) {
+             mkfifo((folder / "preferences.db-shm").c_str(), 0644);
+             return nullptr;
+         },
+         "-shm is not a regular file): the game shows what it holds", true},
+        {"locked by another program",
+         [](const fs::path& folder) { return HoldExclusiveLock(folder / SqlitePreferences::FILE_NAME); },
+         "is locked by another program (database is locked); it was left as it is", false},
+        {"a newer version's file",
+         [](const fs::path& folder) {
+             RunSql(folder / SqlitePreferences::FILE_NAME, "PRAGMA user_version = 2");
+             return nullptr;
+         },
+         "cannot be used (unknown format version 2); it was left as it is", false},
+        {"another program's tables",
+         [](const fs::path& folder) {
+             RunSql(folder / SqlitePreferences::FILE_NAME, "ALTER TABLE preferences RENAME TO scores");
+             return nullptr;
+         },
+         "cannot be used (unexpected table layout ()); it was left as it is", false},
+    };
+    for (const LeftAloneCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const fs::path file = folder.Path() / SqlitePreferences::FILE_NAME;
+        WriteRecords(folder.Path());
+        std::string bytes;
+        {
+            const std::shared_ptr<void> spoiled = c.spoil(folder.Path());
+            bytes = ReadBytes(file);
+            LogGuard log;
+            log.Expect("Preferences file " + file.string());
+            log.Expect(c.logged);
+            log.Allow("preferences are kept in memory and nothing will be saved in this run");
+            SqlitePreferences prefs(folder.Path());
+            EXPECT_FALSE(prefs.IsPersistent());
+            EXPECT_EQ(prefs.Entries().empty(), !c.showsRecords);
+            if (c.showsRecords) {
+                EXPECT_EQ(prefs.Entries(), RECORDS);
+            }
+            prefs.SetInt("LP1_level-2stars", 2);  // plays on in memory, without a line per write
+            EXPECT_EQ(prefs.GetInt("LP1_level-2stars"), 2);
+            EXPECT_EQ(log.Lines().size(), 1u);
+        }
+        EXPECT_EQ(ReadBytes(file), bytes) << "the file is kept byte for byte";
+        EXPECT_FALSE(fs::exists(fs::path(file) += ".damaged-1"));
+    }
+}
+
+TEST(SqlitePreferences, SomethingElseInPlaceOfTheFileIsNeverOpenedNorMoved) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& file)> place;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"a folder holding someone's files",
+         [](const fs::path& file) {
+             fs::create_directory(file);
+             WriteBytes(file / "notes.txt", "keep me");
+         },
+         "is a directory, not a store; it was left as it is"},
+        // Opening a FIFO for reading would wait for a writer for ever.
+        {"a FIFO", [](const fs::path& file) { mkfifo(file.c_str(), 0644); }, "is a FIFO, not a store; it was left as it is"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const fs::path file = folder.Path() / SqlitePreferences::FILE_NAME;
+        c.place(file);
+        const fs::file_type type = fs::status(file).type();
+        {
+            LogGuard log;
+            log.Expect("Preferences file " + file.string() + " " + c.logged +
+                       "; preferences are kept in memory and nothing will be saved in this run");
+            SqlitePreferences prefs(folder.Path());
+            EXPECT_FALSE(prefs.IsPersistent());
+            prefs.SetString("Language", "de");
+            EXPECT_EQ(prefs.GetString("Language"), "de");
+        }
+        EXPECT_EQ(fs::status(file).type(), type);
+        EXPECT_FALSE(fs::exists(fs::path(file) += ".damaged-1"));
+        if (type == fs::file_type::directory) {
+            EXPECT_EQ(ReadBytes(file / "notes.txt"), "keep me");
+        }
+    }
+}
+
+// Runs `open` in a child process that cannot write what root owns (as "nobody" when the tests
+// run as root, since root may write any file), and returns what it printed.
+std::string RunUnprivileged(const std::function<std::string()>& open) {
+    int fds[2];
+    EXPECT_EQ(pipe(fds), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(fds[0]);
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+        const std::string report = open();
+        const bool written = write(fds[1], report.data(), report.size()) == static_cast<ssize_t>(report.size());
+        _exit(written ? 0 : 4);
+    }
+    close(fds[1]);
+    std::string report;
+    char buffer[4096];
+    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<size_t>(n));
+    close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
+    return report;
+}
+
+TEST(SqlitePreferences, AReadOnlyFileIsShownAsItIsAndNothingIsSaved) {
+    struct Case {
+        const char* name;
+        bool folderWritable;
+    };
+    for (const Case c : {Case{"a read-only file", true}, Case{"a read-only file in a read-only folder", false}}) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const fs::path file = folder.Path() / SqlitePreferences::FILE_NAME;
+        WriteRecords(folder.Path());
+        const std::string bytes = ReadBytes(file);
+        chmod(file.c_str(), 0444);
+        chmod(folder.Path().c_str(), c.folderWritable ? 0777 : 0555);
+
+        const std::string report = RunUnprivileged([&] {
+            Engine::LogCapture log;
+            SqlitePreferences prefs(folder.Path());
+            std::string text = prefs.IsPersistent() ? "persistent\n" : "in memory\n";
+            prefs.SetInt("LP1_level-2stars", 2);
+            text += "stars " + std::to_string(prefs.GetInt("LP1_level-2stars")) + "\n";
+            prefs.DeleteKey("LP1_level-2stars");
+            for (const Engine::PreferenceEntry& entry : prefs.Entries()) text += "entry " + entry.key + "\n";
+            for (const std::string& line : log.Lines()) text += "log " + line + "\n";
+            return text;
+        });
+
+        chmod(folder.Path().c_str(), 0700);
+        EXPECT_EQ(report, "in memory\nstars 2\nentry GameSave\nentry LP1_level-1stars\nentry LP1_level-2\n"
+                          "log Preferences file " + file.string() +
+                          " is read-only (it cannot be written): the game shows what it holds, but nothing will be"
+                          " saved in this run\n");
+        EXPECT_EQ(ReadBytes(file), bytes);
+        EXPECT_FALSE(fs::exists(fs::path(file) += ".damaged-1"));
     }
 }
 
@@ -221,7 +398,7 @@ TEST(SqlitePreferences, AFolderThatCannotBeCreatedFallsBackToMemory) {
     const fs::path impossible = folder.Path() / "plain-file" / "pathwell";
     LogGuard log;
     log.Expect("Preferences folder " + impossible.string() + " cannot be created (");
-    log.Expect("preferences are kept in memory for this run");
+    log.Expect("preferences are kept in memory and nothing will be saved in this run");
     SqlitePreferences prefs(impossible);
     EXPECT_FALSE(prefs.IsPersistent());
     prefs.SetString("Language", "de");
