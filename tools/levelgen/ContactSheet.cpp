@@ -2,11 +2,10 @@
 
 #include "SheetFont.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include "platform/render/Image.h"
+#include "platform/render/ImageFile.h"
 
 #include <algorithm>
-#include <memory>
 
 namespace Levels {
 namespace {
@@ -19,34 +18,29 @@ constexpr int LINE_HEIGHT = (SHEET_GLYPH_HEIGHT + 2) * TEXT_SCALE;
 constexpr int BLOCK_WIDTH = BOARD_PIXELS + 2 * MARGIN;
 constexpr int BLOCK_HEIGHT = BOARD_PIXELS + 2 * MARGIN + 2 * LINE_HEIGHT;
 
-struct Rgb {
-    uint8_t r, g, b;
-};
+using Rgb = Engine::Rgba8;
 
-constexpr Rgb BACKGROUND{0x1B, 0x22, 0x33};
-constexpr Rgb EMPTY_CELL{0x2A, 0x33, 0x4A};
-constexpr Rgb MOBILE_TILE{0x6E, 0x80, 0xA8};
-constexpr Rgb FIXED_TILE{0x46, 0x52, 0x70};
-constexpr Rgb BLOCK_TILE{0x8C, 0x80, 0x70};
-constexpr Rgb START_TILE{0x3C, 0xA0, 0x6A};
-constexpr Rgb GOAL_TILE{0xC0, 0x4E, 0x4E};
-constexpr Rgb TRACK{0xF0, 0xEA, 0xD0};
-constexpr Rgb BOLT{0x20, 0x26, 0x36};
-constexpr Rgb TURN_MARK{0x50, 0xD0, 0xF0};
-constexpr Rgb STAR{0xFF, 0xCC, 0x33};
-constexpr Rgb LABEL{0xE0, 0xE4, 0xF0};
+constexpr Rgb BACKGROUND{0x1B, 0x22, 0x33, 0xFF};
+constexpr Rgb EMPTY_CELL{0x2A, 0x33, 0x4A, 0xFF};
+constexpr Rgb MOBILE_TILE{0x6E, 0x80, 0xA8, 0xFF};
+constexpr Rgb FIXED_TILE{0x46, 0x52, 0x70, 0xFF};
+constexpr Rgb BLOCK_TILE{0x8C, 0x80, 0x70, 0xFF};
+constexpr Rgb START_TILE{0x3C, 0xA0, 0x6A, 0xFF};
+constexpr Rgb GOAL_TILE{0xC0, 0x4E, 0x4E, 0xFF};
+constexpr Rgb TRACK{0xF0, 0xEA, 0xD0, 0xFF};
+constexpr Rgb BOLT{0x20, 0x26, 0x36, 0xFF};
+constexpr Rgb TURN_MARK{0x50, 0xD0, 0xF0, 0xFF};
+constexpr Rgb STAR{0xFF, 0xCC, 0x33, 0xFF};
+constexpr Rgb LABEL{0xE0, 0xE4, 0xF0, 0xFF};
 
+// The sheet being drawn: filled rectangles and the sheet font's text on an engine image.
 class Canvas {
 public:
-    Canvas(int width, int height) : _surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface) {}
+    Canvas(int width, int height) : _image(Engine::Image::Blank(width, height)) {}
 
-    bool Valid() const { return _surface != nullptr; }
-    SDL_Surface* Surface() const { return _surface.get(); }
+    const Engine::Image& Picture() const { return _image; }
 
-    void Fill(int x, int y, int width, int height, Rgb colour) {
-        const SDL_Rect rect{x, y, width, height};
-        SDL_FillRect(_surface.get(), &rect, SDL_MapRGB(_surface->format, colour.r, colour.g, colour.b));
-    }
+    void Fill(int x, int y, int width, int height, Rgb colour) { _image.FillRect(x, y, width, height, colour); }
 
     void Text(int x, int y, const std::string& text, Rgb colour) {
         for (char character : text) {
@@ -64,7 +58,7 @@ public:
     }
 
 private:
-    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> _surface;
+    Engine::Image _image;
 };
 
 Rgb TileColour(const Tile& tile) {
@@ -120,18 +114,14 @@ void DrawLevel(Canvas& canvas, const Level& level, int x, int y) {
 bool DrawContactSheet(const std::vector<Level>& levels, const std::filesystem::path& path, std::string& error) {
     const int rows = std::max(1, (static_cast<int>(levels.size()) + LEVELS_PER_ROW - 1) / LEVELS_PER_ROW);
     Canvas canvas(LEVELS_PER_ROW * BLOCK_WIDTH, rows * BLOCK_HEIGHT);
-    if (!canvas.Valid()) {
-        error = std::string("cannot make the sheet's surface: ") + SDL_GetError();
-        return false;
-    }
     canvas.Fill(0, 0, LEVELS_PER_ROW * BLOCK_WIDTH, rows * BLOCK_HEIGHT, BACKGROUND);
     for (size_t i = 0; i < levels.size(); ++i) {
         const int column = static_cast<int>(i) % LEVELS_PER_ROW;
         const int row = static_cast<int>(i) / LEVELS_PER_ROW;
         DrawLevel(canvas, levels[i], column * BLOCK_WIDTH + MARGIN, row * BLOCK_HEIGHT + MARGIN);
     }
-    if (IMG_SavePNG(canvas.Surface(), path.string().c_str()) != 0) {
-        error = path.string() + ": cannot be written: " + IMG_GetError();
+    if (!Engine::ImageFile::SavePng(canvas.Picture(), path)) {
+        error = path.string() + ": cannot be written";
         return false;
     }
     return true;

@@ -2,6 +2,7 @@
 // coordinates, since a pixel outside the image is a caller's mistake.
 #include "platform/render/Image.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstddef>
 
@@ -42,6 +43,16 @@ void Image::SetPixel(int x, int y, Rgba8 colour) {
     pixels[i + 1] = colour.g;
     pixels[i + 2] = colour.b;
     pixels[i + 3] = colour.a;
+}
+
+void Image::FillRect(int x, int y, int rectWidth, int rectHeight, Rgba8 colour) {
+    const int left = std::max(x, 0);
+    const int top = std::max(y, 0);
+    const int right = std::min(x + rectWidth, width);
+    const int bottom = std::min(y + rectHeight, height);
+    for (int row = top; row < bottom; ++row) {
+        for (int column = left; column < right; ++column) SetPixel(column, row, colour);
+    }
 }
 
 }  // namespace Engine

@@ -33,6 +33,9 @@ struct Image {
     // The pixel at column x, row y (both inside the image; asserted).
     Rgba8 PixelAt(int x, int y) const;
     void SetPixel(int x, int y, Rgba8 colour);
+    // Paints the rectangle of `width` x `height` pixels whose top-left pixel is (x, y); the part
+    // outside the image is left out.
+    void FillRect(int x, int y, int width, int height, Rgba8 colour);
 };
 
 }  // namespace Engine
