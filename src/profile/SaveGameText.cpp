@@ -86,9 +86,12 @@ const Member* FindMember(std::string_view key) {
     return nullptr;
 }
 
-// Why `text` cannot be read, or empty when every known member has a value it accepts; `found`
-// then holds those members with their values (pointing into `document`) in text order.
-std::string CheckText(std::string_view text, Json& document, std::vector<std::pair<const Member*, const Json*>>& found) {
+// Known members with their values (pointing into the parsed document), in text order.
+using FoundMembers = std::vector<std::pair<const Member*, const Json*>>;
+
+// Why `text` cannot be read, or empty when every known member has a value it accepts (then
+// `found` holds them).
+std::string CheckText(std::string_view text, Json& document, FoundMembers& found) {
     if (std::string problem = Engine::ParseStoredJson(text, document); !problem.empty()) return problem;
     if (!document.is_object()) return "expected a JSON object, got " + Engine::QuoteJsonPrefix(document);
     for (const auto& [key, value] : document.items()) {
@@ -122,7 +125,7 @@ std::string Write(const GameScores& profile) {
 ReadResult Read(std::string_view text, std::string_view source) {
     ReadResult result{std::make_unique<GameScores>(), {}};
     Json document;
-    std::vector<std::pair<const Member*, const Json*>> found;
+    FoundMembers found;
     result.problem = CheckText(text, document, found);
     if (!result.problem.empty()) {
         Engine::Log::Write(std::string(source) + ": " + result.problem + "; starting from the initial values");

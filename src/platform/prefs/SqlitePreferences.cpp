@@ -91,7 +91,9 @@ std::string Joined(const std::vector<std::string>& parts) {
 Finding QuickCheck(sqlite3* db) {
     const QueryResult check = QueryTexts(db, "PRAGMA quick_check(1)");
     if (!check.error.empty()) return Failed(check.code, check.error);
-    if (check.rows.size() != 1 || check.rows[0] != "ok") return {Verdict::Damaged, "quick_check: " + Joined(check.rows)};
+    if (check.rows.size() != 1 || check.rows[0] != "ok") {
+        return {Verdict::Damaged, "quick_check: " + Joined(check.rows)};
+    }
     return {};
 }
 
@@ -163,7 +165,8 @@ Finding OpenForWriting(const fs::path& file, SqliteConnection& db, bool& readOnl
     sqlite3_busy_timeout(raw, BUSY_TIMEOUT_MS);
     Finding finding = CheckSchema(raw);
     if (finding.verdict == Verdict::Sound && finding.isEmpty) {
-        if (std::string error = CreateSchema(raw); !error.empty()) finding = Failed(sqlite3_extended_errcode(raw), error);
+        const std::string error = CreateSchema(raw);
+        if (!error.empty()) finding = Failed(sqlite3_extended_errcode(raw), error);
     }
     if (finding.verdict == Verdict::Sound) db = std::move(connection);
     return finding;
@@ -210,18 +213,21 @@ void SqlitePreferences::KeepInMemory(const std::string& why) {
     Log::Write(why + "; preferences are kept in memory and nothing will be saved in this run");
 }
 
+std::string SqlitePreferences::LogName() const { return "Preferences file " + _file.string(); }
+
 void SqlitePreferences::OpenFileStore() {
     const StoreFiles::FileKind kind = StoreFiles::KindOf(_file);
-    const std::string name = "Preferences file " + _file.string();
+    const std::string name = LogName();
     if (kind != StoreFiles::FileKind::Missing && kind != StoreFiles::FileKind::Regular) {
         // Never opened, never moved: a FIFO would block the start, and a folder may hold anything.
         return KeepInMemory(name + " is " + StoreFiles::Describe(kind) + ", not a store; it was left as it is");
     }
     const std::optional<fs::path> oddCompanion = StoreFiles::OddCompanion(_file);
     if (oddCompanion && kind == StoreFiles::FileKind::Missing) {
-        return KeepInMemory(name + " cannot be created beside " + oddCompanion->string() + ", which is not a regular file");
+        return KeepInMemory(name + " cannot be created beside " + oddCompanion->string() +
+                            ", which is not a regular file");
     }
-    if (kind == StoreFiles::FileKind::Missing) return OpenWritable(name);
+    if (kind == StoreFiles::FileKind::Missing) return OpenWritable();
 
     // A companion that is not a regular file is left out: the file is read as it stands.
     bool immutable = oddCompanion.has_value();
@@ -240,7 +246,7 @@ void SqlitePreferences::OpenFileStore() {
                 return KeepInMemory(name + " is damaged (" + finding.problem + ") beside " + oddCompanion->string() +
                                     ", which is not a regular file; both were left as they are");
             }
-            return ReplaceDamaged(name, finding.problem);
+            return ReplaceDamaged(finding.problem);
         case Verdict::Locked:
             return KeepInMemory(name + " is locked by another program (" + finding.problem + "); it was left as it is");
         case Verdict::Unusable:
@@ -249,10 +255,11 @@ void SqlitePreferences::OpenFileStore() {
     }
     if (oddCompanion) return ShowReadOnly(oddCompanion->string() + " is not a regular file", true);
     if (immutable || !StoreFiles::MayWrite(_file)) return ShowReadOnly("it cannot be written", immutable);
-    OpenWritable(name);
+    OpenWritable();
 }
 
-void SqlitePreferences::OpenWritable(const std::string& name) {
+void SqlitePreferences::OpenWritable() {
+    const std::string name = LogName();
     SqliteConnection db(nullptr, sqlite3_close);
     bool readOnly = false;
     const Finding finding = OpenForWriting(_file, db, readOnly);
@@ -270,14 +277,15 @@ void SqlitePreferences::OpenWritable(const std::string& name) {
     _persistent = true;
 }
 
-void SqlitePreferences::ReplaceDamaged(const std::string& name, const std::string& problem) {
+void SqlitePreferences::ReplaceDamaged(const std::string& problem) {
+    const std::string name = LogName();
     std::string moveError;
     const std::optional<fs::path> movedTo = StoreFiles::MoveAside(_file, moveError);
     if (!movedTo) {
         return KeepInMemory(name + " is damaged (" + problem + ") and cannot be moved aside (" + moveError + ")");
     }
     Log::Write(name + " is damaged (" + problem + "); moved it to " + movedTo->string() + " and started a fresh store");
-    OpenWritable(name);
+    OpenWritable();
 }
 
 void SqlitePreferences::ShowReadOnly(const std::string& why, bool immutable) {
@@ -287,13 +295,19 @@ void SqlitePreferences::ShowReadOnly(const std::string& why, bool immutable) {
     sqlite3_backup* backup = file ? sqlite3_backup_init(memory.get(), "main", file.get(), "main") : nullptr;
     const int copied = backup ? sqlite3_backup_step(backup, -1) : SQLITE_ERROR;
     sqlite3_backup_finish(backup);
-    const std::string name = "Preferences file " + _file.string();
     if (copied != SQLITE_DONE) {
-        return KeepInMemory(name + " is read-only (" + why + ") and cannot be copied (" +
+        return KeepInMemory(LogName() + " is read-only (" + why + ") and cannot be copied (" +
                             (file ? sqlite3_errmsg(memory.get()) : finding.problem) + ")");
     }
+    // A read-only file that never got its table copies as an empty database.
+    if (CheckSchema(memory.get()).isEmpty) {
+        const std::string error = CreateSchema(memory.get());
+        assert(error.empty());
+        (void)error;
+    }
     _db = std::move(memory);
-    Log::Write(name + " is read-only (" + why + "): the game shows what it holds, but nothing will be saved in this run");
+    Log::Write(LogName() + " is read-only (" + why +
+               "): the game shows what it holds, but nothing will be saved in this run");
 }
 
 void SqlitePreferences::OpenMemoryStore() {

@@ -49,13 +49,15 @@ private:
     // when no file can be used.
     void OpenFileStore();
     // Opens (creating when missing) the file for writing.
-    void OpenWritable(const std::string& name);
+    void OpenWritable();
     // Moves the damaged file aside and starts a fresh one.
-    void ReplaceDamaged(const std::string& name, const std::string& problem);
+    void ReplaceDamaged(const std::string& problem);
     // Copies the file's entries into memory; `why` says why it cannot be written.
     void ShowReadOnly(const std::string& why, bool immutable);
     // The one log line of a run whose entries live in memory only.
     static void KeepInMemory(const std::string& why);
+    // "Preferences file <path>", how log lines name the file.
+    std::string LogName() const;
     void OpenMemoryStore();
     void PrepareStatements();
     // The typed value of the row `statement` stands on, reading the type from `column` and the

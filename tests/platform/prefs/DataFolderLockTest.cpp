@@ -43,7 +43,8 @@ TEST(DataFolderLock, ALockFileThatIsNoFileIsUnavailableWithoutWaiting) {
         c.place(folder.Path() / DataFolderLock::FILE_NAME);
         const DataFolderLock lock(folder.Path());
         EXPECT_EQ(lock.GetState(), DataFolderLock::State::Unavailable) << c.name;
-        EXPECT_NE(lock.Problem().find(DataFolderLock::FILE_NAME), std::string::npos) << c.name << ": " << lock.Problem();
+        EXPECT_NE(lock.Problem().find(DataFolderLock::FILE_NAME), std::string::npos)
+            << c.name << ": " << lock.Problem();
     }
 }
 

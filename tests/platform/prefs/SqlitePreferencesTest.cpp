@@ -271,7 +271,8 @@ TEST(SqlitePreferences, SomethingElseInPlaceOfTheFileIsNeverOpenedNorMoved) {
          },
          "is a directory, not a store; it was left as it is"},
         // Opening a FIFO for reading would wait for a writer for ever.
-        {"a FIFO", [](const fs::path& file) { mkfifo(file.c_str(), 0644); }, "is a FIFO, not a store; it was left as it is"},
+        {"a FIFO", [](const fs::path& file) { mkfifo(file.c_str(), 0644); },
+         "is a FIFO, not a store; it was left as it is"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -323,13 +324,25 @@ std::string RunUnprivileged(const std::function<std::string()>& open) {
 TEST(SqlitePreferences, AReadOnlyFileIsShownAsItIsAndNothingIsSaved) {
     struct Case {
         const char* name;
+        bool withRecords;  // else an empty file, as a first run killed at once leaves
         bool folderWritable;
+        const char* entries;  // what the run lists after its own write was deleted again
     };
-    for (const Case c : {Case{"a read-only file", true}, Case{"a read-only file in a read-only folder", false}}) {
+    const char* const recordEntries = "entry GameSave\nentry LP1_level-1stars\nentry LP1_level-2\n";
+    const Case cases[] = {
+        {"a read-only file", true, true, recordEntries},
+        {"a read-only file in a read-only folder", true, false, recordEntries},
+        {"an empty read-only file", false, true, ""},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempFolder folder;
         const fs::path file = folder.Path() / SqlitePreferences::FILE_NAME;
-        WriteRecords(folder.Path());
+        if (c.withRecords) {
+            WriteRecords(folder.Path());
+        } else {
+            WriteBytes(file, "");
+        }
         const std::string bytes = ReadBytes(file);
         chmod(file.c_str(), 0444);
         chmod(folder.Path().c_str(), c.folderWritable ? 0777 : 0555);
@@ -347,10 +360,9 @@ TEST(SqlitePreferences, AReadOnlyFileIsShownAsItIsAndNothingIsSaved) {
         });
 
         chmod(folder.Path().c_str(), 0700);
-        EXPECT_EQ(report, "in memory\nstars 2\nentry GameSave\nentry LP1_level-1stars\nentry LP1_level-2\n"
-                          "log Preferences file " + file.string() +
-                          " is read-only (it cannot be written): the game shows what it holds, but nothing will be"
-                          " saved in this run\n");
+        EXPECT_EQ(report, "in memory\nstars 2\n" + std::string(c.entries) + "log Preferences file " + file.string() +
+                              " is read-only (it cannot be written): the game shows what it holds, but nothing"
+                              " will be saved in this run\n");
         EXPECT_EQ(ReadBytes(file), bytes);
         EXPECT_FALSE(fs::exists(fs::path(file) += ".damaged-1"));
     }
