@@ -5,6 +5,7 @@
 
 #include "localization/MultiLanguageManager.h"
 #include "localization/MultiLanguageText.h"
+#include "platform/anim/Animator.h"
 #include "platform/app/Application.h"
 #include "platform/core/Input.h"
 #include "platform/ui/Text.h"
@@ -117,6 +118,18 @@ TEST_F(StatisticsPanel, TheCloseButtonClosesItAndTheNextOpeningReadsTheStatistic
     EXPECT_EQ(Rows(), 4) << "the rows of the last opening are gone";
     EXPECT_EQ(RowText("Easy", "Levels"), "2/40");
     EXPECT_EQ(RowText("Easy", "Time"), "0:15");
+}
+
+TEST_F(StatisticsPanel, APackGridOpenedFirstLeavesTheHomeScreensFirstShowingToIt) {
+    ASSERT_TRUE(game.Load("SelectPackScene"));
+    game.Frames(3);
+    Press("Statistics");
+    ASSERT_TRUE(game.FramesUntil([] { return !UITemplate::GameManager::BlockChangeGameState(); }, 60));
+    Back();
+    ASSERT_TRUE(Closes());
+    Back();
+    ASSERT_EQ(Scene(), "HomeScene");
+    EXPECT_TRUE(Find("HomePanel")->GetComponent<Engine::Animator>()->IsInState("firstShow"));
 }
 
 class StatisticsPanelLanguage : public StatisticsPanel, public ::testing::WithParamInterface<const char*> {};
