@@ -29,7 +29,7 @@ std::string StatisticTimeText(float seconds) {
     const int64_t milliseconds = std::llround(static_cast<double>(seconds) * 1000.0);
     const int64_t totalSeconds = milliseconds / 1000;  // toward zero, as the span's components are
     char text[48];
-    std::snprintf(text, sizeof text, "%lld:%lld", static_cast<long long>(totalSeconds / 60 % 60),
+    std::snprintf(text, sizeof text, "%lld:%02lld", static_cast<long long>(totalSeconds / 60),
                   static_cast<long long>(totalSeconds % 60));
     return text;
 }

@@ -10,8 +10,9 @@ namespace UITemplate {
 // two digits, joined by " : " ("02 : 05" for 125.9, "61 : 40" for 3700).
 std::string AverageTimeText(float seconds);
 
-// `seconds` rounded to the nearest millisecond, as the minutes within the hour and the seconds
-// within the minute without leading zeros, joined by ":" ("1:40" for 3700, "0:0" for 0).
+// `seconds` rounded to the nearest millisecond, as whole minutes and the seconds within the
+// minute in two digits, joined by ":" ("1:05" for 65, "61:40" for 3700, "0:00" for 0). The
+// minutes keep the hours, and the seconds their zero, so the text never reads as another time.
 std::string StatisticTimeText(float seconds);
 
 }  // namespace UITemplate

@@ -20,6 +20,8 @@
 namespace {
 
 constexpr int STARS_PER_LEVEL = 3;
+// The statistics panel of the scene; found only while it shows.
+constexpr const char* STATISTICS_PANEL = "StatisticsPanel";
 
 // The named direct child of a pack button, or null with a log line naming the template.
 Engine::GameObject* ButtonPart(Engine::GameObject& button, const char* name, const std::string& prefab) {
@@ -122,6 +124,9 @@ void SelectLevelPack::LoadLevel(int level) {
 }
 
 void SelectLevelPack::GameManagerOnSpecificLastState() {
+    // The back action closes the statistics panel first (its switcher hides it); only with no
+    // panel up does it leave the pack grid.
+    if (GetWorld().Find(STATISTICS_PANEL)) return;
     if (GameManager::instance) {
         GameManager::instance->LoadHomeScene();
     } else {

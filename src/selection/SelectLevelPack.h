@@ -1,7 +1,8 @@
 // The pack grid of "SelectPackScene": one button per pack of the current mode, made from
 // `buttonPrefab` under the scene object "ButtonsPanel". Each shows the pack's name and colours
 // (its level group), its "Unlocked" face with the stars collected or its "Locked" face, and a
-// completed mark; an unlocked pack opens its level grid. The back action returns home.
+// completed mark; an unlocked pack opens its level grid. The back action returns home, or
+// first closes the statistics panel when it is up.
 #pragma once
 
 #include "platform/base/Event.h"
@@ -23,7 +24,8 @@ public:
     void FillGrid();
     // Opens the level grid of pack `level` (1-based): sets the current pack, loads "SelectLevel".
     void LoadLevel(int level);
-    // The back action: loads the home scene through the puzzle controller.
+    // The back action: loads the home scene through the puzzle controller, unless the scene's
+    // statistics panel is up (the back action closes that instead).
     void GameManagerOnSpecificLastState();
 
     // Builds the grid; with no mode chosen it shows the standard mode.

@@ -103,18 +103,18 @@ Engine::Routine UiManager::AnimationTransition(GameState lastState, GameState ne
         if (Engine::GameObject* panel = hidden.Get()) panel->SetActive(false);
     }
 
-    const char* trigger = "show";
-    if (newState == GameState::Home) {
-        Engine::Time::SetTimeScale(1.0f);
-        if (_firstLoad) {
-            _firstLoad = false;
-            trigger = "firstShow";
-        }
-    }
+    if (newState == GameState::Home) Engine::Time::SetTimeScale(1.0f);
     Engine::GameObject* shown = PanelOf(newState);
     if (!shown) {
         GameManager::SetBlockChangeGameState(false);
         co_return;
+    }
+    // Only a switcher with a home panel uses up the first showing: one that serves other
+    // panels (the pack grid's statistics) leaves it to the home scene.
+    const char* trigger = "show";
+    if (newState == GameState::Home && _firstLoad) {
+        _firstLoad = false;
+        trigger = "firstShow";
     }
     shown->SetActive(true);
     if (Engine::Animator* animator = AnimatorOf(*shown)) {

@@ -91,13 +91,13 @@ TEST(CompletionTimeText, AverageTimeHasTwoDigitMinutesAndSeconds) {
     for (const Case& c : cases) EXPECT_EQ(UITemplate::AverageTimeText(c.seconds), c.expected) << c.seconds << " s";
 }
 
-TEST(CompletionTimeText, StatisticTimeDropsTheHourAndLeadingZeros) {
+TEST(CompletionTimeText, StatisticTimeKeepsTheHourInTheMinutesAndTwoDigitSeconds) {
     struct Case {
         float seconds;
         const char* expected;
     };
     const Case cases[] = {
-        {0.0f, "0:0"}, {125.9f, "2:5"}, {3700.0f, "1:40"}, {59.9996f, "1:0"}, {7325.4f, "2:5"},
+        {0.0f, "0:00"}, {5.0f, "0:05"}, {125.9f, "2:05"}, {3700.0f, "61:40"}, {59.9996f, "1:00"}, {7325.4f, "122:05"},
     };
     for (const Case& c : cases) EXPECT_EQ(UITemplate::StatisticTimeText(c.seconds), c.expected) << c.seconds << " s";
 }
