@@ -56,6 +56,8 @@ public:
     void Pause(bool paused);
     // Tells every object that the game is closing (each saves what it keeps); call once, last.
     void Quit();
+    // True when the game asked to close or the system did (SIGTERM, SIGINT).
+    static bool CloseRequested();
 
     Engine::World& World() { return *_world; }
     Engine::SceneManager& Scenes() { return *_scenes; }

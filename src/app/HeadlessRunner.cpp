@@ -2,7 +2,7 @@
 #include "app/HostSetup.h"
 #include "app/Runners.h"
 #include "app/ScriptPlayer.h"
-#include "platform/app/Application.h"
+#include "platform/app/QuitSignals.h"
 #include "platform/app/SdlPlatform.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Time.h"
@@ -70,10 +70,11 @@ int RunHeadless(const Options& options) {
     GameHost host(MakeHostSettings(options, true));
     if (!host.Ok()) return 1;
     if (!host.Start(FirstScene(options))) return 1;
+    Engine::QuitSignals::GameRunning();
 
     ScriptPlayer player(std::move(*commands));
     bool ok = true;
-    for (int64_t frame = 1; frame <= frameLimit && !Engine::Application::QuitRequested(); ++frame) {
+    for (int64_t frame = 1; frame <= frameLimit && !GameLoop::CloseRequested(); ++frame) {
         ScriptPlayer::FramePlan plan = player.BeforeFrame(Engine::Time::UnscaledTime() + options.dt);
         const bool lastFrame = frame == frameLimit || plan.quit || (scripted && player.Finished());
         if (lastFrame && !options.screenshot.empty()) {

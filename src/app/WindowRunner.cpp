@@ -2,6 +2,7 @@
 #include "app/HostSetup.h"
 #include "app/Runners.h"
 #include "platform/app/Application.h"
+#include "platform/app/QuitSignals.h"
 #include "platform/app/SdlPlatform.h"
 #include "platform/core/Time.h"
 #include "platform/render/SdlWindowRenderer.h"
@@ -32,12 +33,13 @@ int RunWindowed(const Options& options) {
     if (!host.Ok()) return 1;
     Engine::Application::SetUrlOpener(Engine::SdlPlatform::OpenUrl);
     if (!host.Start(FirstScene(options))) return 1;
+    Engine::QuitSignals::GameRunning();
     auto& window = static_cast<Engine::SdlWindowRenderer&>(host.GetRenderer());
 
     double last = Engine::SdlPlatform::Now();
     double lastActivity = last;
     int64_t frames = 0;
-    while (!Engine::Application::QuitRequested()) {
+    while (!GameLoop::CloseRequested()) {
         const Engine::PlatformEvents events = platform.Poll(PixelScale(window));
         if (events.quit) break;
         if (events.paused) host.Loop().Pause(true);

@@ -23,6 +23,7 @@ SdlPlatform::SdlPlatform(bool headless) {
     }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the game's own handlers (QuitSignals) stay in place
     _ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0;
     if (!_ok) Log::Write(std::string("SDL could not start: ") + SDL_GetError());
 }
