@@ -1,6 +1,7 @@
 // The program's game: the preferences store in the data folder, the mixer's sound backend, the
-// renderer (a window or headless), the texture cache, and the game loop drawing on them; set up
-// in order and torn down in reverse. Runners drive it one frame at a time.
+// renderer (a window, placed where it was last closed and with the game's icon, or headless),
+// the texture cache, and the game loop drawing on them; set up in order and torn down in
+// reverse. Runners drive it one frame at a time.
 #pragma once
 
 #include "app/GameLoop.h"
@@ -8,6 +9,7 @@
 #include "platform/audio/AudioBackend.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SdlWindowRenderer.h"
 #include "platform/render/TextureCache.h"
 
 #include <filesystem>
@@ -53,11 +55,14 @@ public:
 
     GameLoop& Loop() { return *_loop; }
     Engine::Renderer& GetRenderer() { return *_renderer; }
+    // The window, or null when headless.
+    Engine::SdlWindowRenderer* Window() { return _window; }
 
 private:
     std::unique_ptr<Engine::Preferences> _preferences;
     std::unique_ptr<Engine::AudioBackend> _audio;
     std::unique_ptr<Engine::Renderer> _renderer;
+    Engine::SdlWindowRenderer* _window = nullptr;  // _renderer when it is a window
     std::unique_ptr<Engine::TextureCache> _textures;
     std::unique_ptr<GameLoop> _loop;
     ScreenStateProvider _screenState;

@@ -1,3 +1,4 @@
+#include "app/FrameTiming.h"
 #include "app/GameHost.h"
 #include "app/HostSetup.h"
 #include "app/Runners.h"
@@ -27,6 +28,7 @@ float PixelScale(const Engine::SdlWindowRenderer& window) {
 }  // namespace
 
 int RunWindowed(const Options& options) {
+    FrameTiming timing;
     Engine::SdlPlatform platform(false);
     if (!platform.Ok()) return 1;
     GameHost host(MakeHostSettings(options, false));
@@ -34,7 +36,7 @@ int RunWindowed(const Options& options) {
     Engine::Application::SetUrlOpener(Engine::SdlPlatform::OpenUrl);
     if (!host.Start(FirstScene(options))) return 1;
     Engine::QuitSignals::GameRunning();
-    auto& window = static_cast<Engine::SdlWindowRenderer&>(host.GetRenderer());
+    Engine::SdlWindowRenderer& window = *host.Window();
 
     double last = Engine::SdlPlatform::Now();
     double lastActivity = last;
@@ -48,9 +50,11 @@ int RunWindowed(const Options& options) {
             const Engine::PixelSize size = window.WindowSizeInPixels();
             host.Resize(size.width, size.height);
         }
+        if (events.redraw) host.Loop().RequestRedraw();
         const double now = Engine::SdlPlatform::Now();
         host.Frame(static_cast<float>(now - last), true);
-        if (events.input || events.resized || host.FramePresented()) lastActivity = now;
+        timing.FrameEnded(now);
+        if (events.input || events.redraw || host.FramePresented()) lastActivity = now;
         last = now;
         if (options.frames && ++frames >= *options.frames) break;
 
@@ -61,6 +65,7 @@ int RunWindowed(const Options& options) {
             Engine::SdlPlatform::Sleep(frameTime - (Engine::SdlPlatform::Now() - now));
         }
     }
+    if (options.timing) timing.Print();
     return 0;
 }
 

@@ -107,4 +107,16 @@ TEST_F(Program, AScriptLineThatCannotBeParsedStopsTheRun) {
     EXPECT_NE(run.output.find("line 3: unknown command \"jump\""), std::string::npos) << run.output;
 }
 
+// --timing reports in both runners (the window one runs on the dummy video driver here).
+TEST_F(Program, TimingIsReportedHeadlessAndInTheWindow) {
+    const std::vector<std::vector<std::string>> runs = {{"--headless", "--frames", "3", "--timing"},
+                                                        {"--frames", "3", "--timing"}};
+    for (const std::vector<std::string>& arguments : runs) {
+        const TestSupport::ProgramResult run = Pathwell(arguments);
+        EXPECT_EQ(run.exitCode, 0) << arguments.front() << ": " << run.output;
+        EXPECT_NE(run.output.find("timing: start-up to first frame"), std::string::npos) << arguments.front() << ": " << run.output;
+        EXPECT_NE(run.output.find(", 3 frames, mean"), std::string::npos) << arguments.front() << ": " << run.output;
+    }
+}
+
 }  // namespace

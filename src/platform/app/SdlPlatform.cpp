@@ -64,9 +64,9 @@ PlatformEvents SdlPlatform::Poll(float pixelScale) {
                 }
                 break;
             case SDL_WINDOWEVENT:
+                events.redraw = true;
                 switch (event.window.event) {
-                    case SDL_WINDOWEVENT_SIZE_CHANGED:
-                    case SDL_WINDOWEVENT_EXPOSED: events.resized = true; break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED: events.resized = true; break;
                     case SDL_WINDOWEVENT_MINIMIZED: events.paused = true; break;
                     case SDL_WINDOWEVENT_RESTORED: events.resumed = true; break;
                     default: break;

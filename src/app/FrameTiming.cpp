@@ -1,0 +1,28 @@
+#include "app/FrameTiming.h"
+
+#include "platform/app/SdlPlatform.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace App {
+
+FrameTiming::FrameTiming() : _start(Engine::SdlPlatform::Now()) {}
+
+void FrameTiming::FrameEnded(double frameStart) {
+    const double now = Engine::SdlPlatform::Now();
+    const double took = now - frameStart;
+    if (_frames == 0) _firstFrame = now - _start;
+    _framesTotal += took;
+    _slowest = std::max(_slowest, took);
+    ++_frames;
+}
+
+void FrameTiming::Print() const {
+    std::printf("timing: start-up to first frame %.2f ms, %lld frames, mean %.3f ms, slowest %.3f ms\n",
+                _firstFrame * 1000.0, static_cast<long long>(_frames), _frames ? _framesTotal / _frames * 1000.0 : 0.0,
+                _slowest * 1000.0);
+    std::fflush(stdout);
+}
+
+}  // namespace App

@@ -1,0 +1,27 @@
+// How long a run took, printed by --timing in the window and headless: start-up to the end of
+// the first frame, then the number of frames with the mean and slowest time one took (the
+// game's work only, not the window's waiting between frames).
+#pragma once
+
+#include <cstdint>
+
+namespace App {
+
+class FrameTiming {
+public:
+    // Starts the clock (the beginning of start-up).
+    FrameTiming();
+    // Counts a frame that began at `frameStart` (seconds of SdlPlatform::Now) and has just ended.
+    void FrameEnded(double frameStart);
+    // One line on standard output.
+    void Print() const;
+
+private:
+    double _start = 0.0;
+    double _firstFrame = 0.0;
+    double _framesTotal = 0.0;
+    double _slowest = 0.0;
+    int64_t _frames = 0;
+};
+
+}  // namespace App
