@@ -1,6 +1,7 @@
 // How long a run took, printed by --timing in the window and headless: start-up to the end of
 // the first frame, then the number of frames with the mean and slowest time one took (the
-// game's work only, not the window's waiting between frames).
+// game's work only, not the window's waiting between frames), and, when the runner marks it, how
+// long closing took (saving, tearing down, until the runner returns).
 #pragma once
 
 #include <cstdint>
@@ -13,7 +14,9 @@ public:
     FrameTiming();
     // Counts a frame that began at `frameStart` (seconds of SdlPlatform::Now) and has just ended.
     void FrameEnded(double frameStart);
-    // One line on standard output.
+    // Closing begins now (the player closed the window or a quit was asked for).
+    void ClosingStarted();
+    // One line on standard output; closing is measured up to this call.
     void Print() const;
 
 private:
@@ -22,6 +25,7 @@ private:
     double _framesTotal = 0.0;
     double _slowest = 0.0;
     int64_t _frames = 0;
+    double _closingStart = -1.0;  // negative until closing starts
 };
 
 }  // namespace App

@@ -25,10 +25,8 @@ float PixelScale(const Engine::SdlWindowRenderer& window) {
     return points.width > 0 ? static_cast<float>(pixels.width) / static_cast<float>(points.width) : 1.0f;
 }
 
-}  // namespace
-
-int RunWindowed(const Options& options) {
-    FrameTiming timing;
+// Plays until the window closes; the game, the window and SDL are gone when it returns.
+int PlayInWindow(const Options& options, FrameTiming& timing) {
     Engine::SdlPlatform platform(false);
     if (!platform.Ok()) return 1;
     GameHost host(MakeHostSettings(options, false));
@@ -65,8 +63,17 @@ int RunWindowed(const Options& options) {
             Engine::SdlPlatform::Sleep(frameTime - (Engine::SdlPlatform::Now() - now));
         }
     }
-    if (options.timing) timing.Print();
+    timing.ClosingStarted();
     return 0;
+}
+
+}  // namespace
+
+int RunWindowed(const Options& options) {
+    FrameTiming timing;
+    const int exitCode = PlayInWindow(options, timing);
+    if (options.timing) timing.Print();
+    return exitCode;
 }
 
 }  // namespace App
