@@ -5,6 +5,7 @@
 #include "app/LiveBoard.h"
 #include "levels/GameModes.h"
 #include "levels/LevelName.h"
+#include "platform/app/QuitSignals.h"
 #include "platform/app/SdlPlatform.h"
 #include "platform/base/Log.h"
 #include "platform/core/Input.h"
@@ -134,10 +135,12 @@ int RunAutoplay(const Options& options) {
     if (!platform.Ok()) return 1;
     GameHost host(MakeHostSettings(options, true));
     if (!host.Ok()) return 1;
+    Engine::QuitSignals::GameRunning();
     Autoplayer bot(host.Loop(), options.dt);
     int passed = 0;
     int failed = 0;
     for (const std::string& level : levels) {
+        if (GameLoop::CloseRequested()) break;
         const AutoplayResult result = bot.Play(level);
         const bool ok = result.solved && result.stars == 3;
         ok ? ++passed : ++failed;
@@ -148,7 +151,9 @@ int RunAutoplay(const Options& options) {
         std::fflush(stdout);
     }
     std::printf("%d passed, %d failed\n", passed, failed);
-    return failed == 0 ? 0 : 1;
+    const bool allPlayed = passed + failed == static_cast<int>(levels.size());
+    if (!allPlayed) std::printf("stopped by a signal before the last level\n");
+    return failed == 0 && allPlayed ? 0 : 1;
 }
 
 }  // namespace App

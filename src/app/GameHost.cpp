@@ -1,15 +1,45 @@
 #include "app/GameHost.h"
 
+#include "app/WindowPlacement.h"
 #include "platform/app/Application.h"
 #include "platform/audio/MixerAudioBackend.h"
 #include "platform/base/Log.h"
+#include "platform/core/Resources.h"
 #include "platform/prefs/DataFolderLock.h"
 #include "platform/prefs/SqlitePreferences.h"
 #include "platform/render/HeadlessRenderer.h"
-#include "platform/render/SdlWindowRenderer.h"
+#include "platform/render/ImageFile.h"
 #include "ui_state/GameManager.h"
 
 namespace App {
+namespace {
+
+constexpr const char* ICON = "art/window_icon.svg";
+constexpr int ICON_PIXELS = 64;
+
+// The window where it was last closed, or at its first size on the main display.
+std::unique_ptr<Engine::SdlWindowRenderer> OpenWindow(Engine::Preferences& store) {
+    const Engine::PixelRect place =
+        ChooseWindowRect(ReadRememberedWindow(store), Engine::SdlWindowRenderer::UsableDisplayAreas());
+    Engine::WindowSettings settings;
+    settings.x = place.x;
+    settings.y = place.y;
+    settings.width = place.width;
+    settings.height = place.height;
+    return Engine::SdlWindowRenderer::Create(settings);
+}
+
+void ShowIcon(Engine::SdlWindowRenderer& window) {
+    const std::optional<std::filesystem::path> file = Engine::Resources::FilePath(ICON);
+    const std::optional<Engine::Image> icon = file ? Engine::ImageFile::LoadSvg(*file, ICON_PIXELS, ICON_PIXELS) : std::nullopt;
+    if (!icon) {
+        Engine::Log::Write(std::string("The window icon ") + ICON + " could not be drawn");
+        return;
+    }
+    window.SetIcon(*icon);
+}
+
+}  // namespace
 
 GameHost::GameHost(const HostSettings& settings) {
     if (!LockDataFolder(settings.dataDir)) return;
@@ -18,7 +48,9 @@ GameHost::GameHost(const HostSettings& settings) {
     if (settings.headless) {
         _renderer = Engine::HeadlessRenderer::Create({settings.width, settings.height});
     } else {
-        _renderer = Engine::SdlWindowRenderer::Create();
+        std::unique_ptr<Engine::SdlWindowRenderer> window = OpenWindow(*_preferences);
+        _window = window.get();
+        _renderer = std::move(window);
     }
     if (!_renderer) return;
     _textures = std::make_unique<Engine::TextureCache>(*_renderer);
@@ -30,11 +62,13 @@ GameHost::GameHost(const HostSettings& settings) {
     loop.seed = settings.seed;
     _loop = std::make_unique<GameLoop>(loop, *_preferences, *_audio);
     _loop->AttachRenderer(*_renderer, *_textures, !settings.headless);
+    if (_window) ShowIcon(*_window);
     _screenState = [] { return std::string(UITemplate::GameStateName(UITemplate::GameManager::GameState())); };
 }
 
 GameHost::~GameHost() {
     if (!_loop) return;
+    if (_window) RememberWindow(*_preferences, _window->Geometry());
     _loop->Quit();
     _loop.reset();
 }

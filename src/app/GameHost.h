@@ -1,6 +1,7 @@
 // The program's game: the preferences store in the data folder, the mixer's sound backend, the
-// renderer (a window or headless), the texture cache, and the game loop drawing on them; set up
-// in order and torn down in reverse. Runners drive it one frame at a time.
+// renderer (a window, placed where it was last closed and with the game's icon, or headless),
+// the texture cache, and the game loop drawing on them; set up in order and torn down in
+// reverse. Runners drive it one frame at a time.
 #pragma once
 
 #include "app/GameLoop.h"
@@ -9,6 +10,7 @@
 #include "platform/prefs/DataFolderLock.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SdlWindowRenderer.h"
 #include "platform/render/TextureCache.h"
 
 #include <filesystem>
@@ -54,6 +56,8 @@ public:
 
     GameLoop& Loop() { return *_loop; }
     Engine::Renderer& GetRenderer() { return *_renderer; }
+    // The window, or null when headless.
+    Engine::SdlWindowRenderer* Window() { return _window; }
 
 private:
     // Takes the data folder for this run; false when another game holds it (logged).
@@ -63,6 +67,7 @@ private:
     std::unique_ptr<Engine::Preferences> _preferences;
     std::unique_ptr<Engine::AudioBackend> _audio;
     std::unique_ptr<Engine::Renderer> _renderer;
+    Engine::SdlWindowRenderer* _window = nullptr;  // _renderer when it is a window
     std::unique_ptr<Engine::TextureCache> _textures;
     std::unique_ptr<GameLoop> _loop;
     ScreenStateProvider _screenState;

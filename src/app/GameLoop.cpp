@@ -3,6 +3,7 @@
 #include "audio/SoundManager.h"
 #include "platform/app/Application.h"
 #include "platform/app/PlayerPrefs.h"
+#include "platform/app/QuitSignals.h"
 #include "platform/audio/Audio.h"
 #include "platform/base/Random.h"
 #include "platform/base/ResetHooks.h"
@@ -67,5 +68,7 @@ void GameLoop::Frame(float seconds, bool draw) {
 void GameLoop::Pause(bool paused) { _world->BroadcastApplicationPause(paused); }
 
 void GameLoop::Quit() { _world->BroadcastApplicationQuit(); }
+
+bool GameLoop::CloseRequested() { return Engine::Application::QuitRequested() || Engine::QuitSignals::Received(); }
 
 }  // namespace App

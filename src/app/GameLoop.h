@@ -52,10 +52,16 @@ public:
     void Frame(float seconds, bool draw);
     // True when the last drawn frame differed from the one before and was presented.
     bool FramePresented() const { return _drawer && _drawer->Presented(); }
+    // The next drawn frame is presented even when unchanged (the window needs its picture again).
+    void RequestRedraw() {
+        if (_drawer) _drawer->RequestRedraw();
+    }
     // The app went to the background (true) or came back (false).
     void Pause(bool paused);
     // Tells every object that the game is closing (each saves what it keeps); call once, last.
     void Quit();
+    // True when the game asked to close or the system did (SIGTERM, SIGINT).
+    static bool CloseRequested();
 
     Engine::World& World() { return *_world; }
     Engine::SceneManager& Scenes() { return *_scenes; }

@@ -1,13 +1,13 @@
+#include "app/FrameTiming.h"
 #include "app/GameHost.h"
 #include "app/HostSetup.h"
 #include "app/Runners.h"
 #include "app/ScriptPlayer.h"
-#include "platform/app/Application.h"
+#include "platform/app/QuitSignals.h"
 #include "platform/app/SdlPlatform.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Time.h"
 
-#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -32,21 +32,6 @@ std::optional<std::vector<ScriptCommand>> LoadScript(const std::string& file) {
     return std::move(parsed.commands);
 }
 
-// How long a headless run took, printed with --timing.
-struct Timing {
-    double start = 0.0;
-    double firstFrame = 0.0;
-    double framesTotal = 0.0;
-    double slowest = 0.0;
-    int64_t frames = 0;
-
-    void Print() const {
-        std::printf("timing: start-up to first frame %.2f ms, %lld frames, mean %.3f ms, slowest %.3f ms\n",
-                    firstFrame * 1000.0, static_cast<long long>(frames),
-                    frames ? framesTotal / frames * 1000.0 : 0.0, slowest * 1000.0);
-    }
-};
-
 bool WriteOutputs(GameHost& host, const std::vector<std::string>& screenshots, const std::vector<std::string>& dumps) {
     bool ok = true;
     for (const std::string& file : screenshots) ok &= host.SaveScreenshot(file);
@@ -57,8 +42,7 @@ bool WriteOutputs(GameHost& host, const std::vector<std::string>& screenshots, c
 }  // namespace
 
 int RunHeadless(const Options& options) {
-    Timing timing;
-    timing.start = Engine::SdlPlatform::Now();
+    FrameTiming timing;
     auto commands = LoadScript(options.script);
     if (!commands) return 2;
     const bool scripted = !commands->empty();
@@ -70,10 +54,11 @@ int RunHeadless(const Options& options) {
     GameHost host(MakeHostSettings(options, true));
     if (!host.Ok()) return 1;
     if (!host.Start(FirstScene(options))) return 1;
+    Engine::QuitSignals::GameRunning();
 
     ScriptPlayer player(std::move(*commands));
     bool ok = true;
-    for (int64_t frame = 1; frame <= frameLimit && !Engine::Application::QuitRequested(); ++frame) {
+    for (int64_t frame = 1; frame <= frameLimit && !GameLoop::CloseRequested(); ++frame) {
         ScriptPlayer::FramePlan plan = player.BeforeFrame(Engine::Time::UnscaledTime() + options.dt);
         const bool lastFrame = frame == frameLimit || plan.quit || (scripted && player.Finished());
         if (lastFrame && !options.screenshot.empty()) {
@@ -82,13 +67,9 @@ int RunHeadless(const Options& options) {
         }
         if (lastFrame && !options.dump.empty()) plan.dumps.push_back(options.dump);
 
-        const double before = Engine::SdlPlatform::Now();
+        const double frameStart = Engine::SdlPlatform::Now();
         host.Frame(options.dt, plan.draw);
-        const double took = Engine::SdlPlatform::Now() - before;
-        if (frame == 1) timing.firstFrame = Engine::SdlPlatform::Now() - timing.start;
-        timing.framesTotal += took;
-        timing.slowest = std::max(timing.slowest, took);
-        timing.frames = frame;
+        timing.FrameEnded(frameStart);
 
         ok &= WriteOutputs(host, plan.screenshots, plan.dumps);
         if (lastFrame) break;

@@ -1,7 +1,9 @@
+#include "app/FrameTiming.h"
 #include "app/GameHost.h"
 #include "app/HostSetup.h"
 #include "app/Runners.h"
 #include "platform/app/Application.h"
+#include "platform/app/QuitSignals.h"
 #include "platform/app/SdlPlatform.h"
 #include "platform/core/Time.h"
 #include "platform/render/SdlWindowRenderer.h"
@@ -23,21 +25,21 @@ float PixelScale(const Engine::SdlWindowRenderer& window) {
     return points.width > 0 ? static_cast<float>(pixels.width) / static_cast<float>(points.width) : 1.0f;
 }
 
-}  // namespace
-
-int RunWindowed(const Options& options) {
+// Plays until the window closes; the game, the window and SDL are gone when it returns.
+int PlayInWindow(const Options& options, FrameTiming& timing) {
     Engine::SdlPlatform platform(false);
     if (!platform.Ok()) return 1;
     GameHost host(MakeHostSettings(options, false));
     if (!host.Ok()) return 1;
     Engine::Application::SetUrlOpener(Engine::SdlPlatform::OpenUrl);
     if (!host.Start(FirstScene(options))) return 1;
-    auto& window = static_cast<Engine::SdlWindowRenderer&>(host.GetRenderer());
+    Engine::QuitSignals::GameRunning();
+    Engine::SdlWindowRenderer& window = *host.Window();
 
     double last = Engine::SdlPlatform::Now();
     double lastActivity = last;
     int64_t frames = 0;
-    while (!Engine::Application::QuitRequested()) {
+    while (!GameLoop::CloseRequested()) {
         const Engine::PlatformEvents events = platform.Poll(PixelScale(window));
         if (events.quit) break;
         if (events.paused) host.Loop().Pause(true);
@@ -46,9 +48,11 @@ int RunWindowed(const Options& options) {
             const Engine::PixelSize size = window.WindowSizeInPixels();
             host.Resize(size.width, size.height);
         }
+        if (events.redraw) host.Loop().RequestRedraw();
         const double now = Engine::SdlPlatform::Now();
         host.Frame(static_cast<float>(now - last), true);
-        if (events.input || events.resized || host.FramePresented()) lastActivity = now;
+        timing.FrameEnded(now);
+        if (events.input || events.redraw || host.FramePresented()) lastActivity = now;
         last = now;
         if (options.frames && ++frames >= *options.frames) break;
 
@@ -59,7 +63,17 @@ int RunWindowed(const Options& options) {
             Engine::SdlPlatform::Sleep(frameTime - (Engine::SdlPlatform::Now() - now));
         }
     }
+    timing.ClosingStarted();
     return 0;
+}
+
+}  // namespace
+
+int RunWindowed(const Options& options) {
+    FrameTiming timing;
+    const int exitCode = PlayInWindow(options, timing);
+    if (options.timing) timing.Print();
+    return exitCode;
 }
 
 }  // namespace App

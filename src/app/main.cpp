@@ -3,11 +3,13 @@
 #include "app/CommandLine.h"
 #include "app/Runners.h"
 #include "platform/app/Application.h"
+#include "platform/app/QuitSignals.h"
 
 #include <iostream>
 #include <vector>
 
 int main(int argc, char** argv) {
+    Engine::QuitSignals::Install();
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const App::ParseResult parsed = App::ParseCommandLine(arguments);
     if (!parsed.error.empty()) {

@@ -5,14 +5,13 @@
 #include "platform/prefs/SqlitePreferences.h"
 
 #include "support/LogGuard.h"
+#include "support/ProgramLauncher.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -21,17 +20,12 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
 namespace fs = std::filesystem;
 using Engine::SqlitePreferences;
 
-struct Exit {
-    int code = -1;
-    std::string output;  // stdout and stderr together
-};
+using Exit = TestSupport::ProgramResult;
 
 std::string ReadText(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -40,50 +34,18 @@ std::string ReadText(const fs::path& file) {
     return text.str();
 }
 
-// A pathwell process started in the background, its output going to `output`.
-class Game {
-public:
-    Game(const std::vector<std::string>& arguments, fs::path output) : _output(std::move(output)) {
-        std::vector<std::string> all = {PATHWELL_BINARY};
-        all.insert(all.end(), arguments.begin(), arguments.end());
-        std::vector<char*> argv;
-        for (std::string& argument : all) argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, _output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-        if (posix_spawn(&_pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) _pid = -1;
-        posix_spawn_file_actions_destroy(&actions);
-    }
-
-    Exit Wait() {
-        int status = 0;
-        if (_pid > 0) waitpid(_pid, &status, 0);
-        return {_pid > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(_output)};
-    }
-
-private:
-    pid_t _pid = -1;
-    fs::path _output;
-};
+// A pathwell process started in the background, writing its output into `folder`.
+TestSupport::RunningProgram StartGame(const std::vector<std::string>& arguments, const fs::path& folder) {
+    fs::create_directories(folder);
+    return TestSupport::RunningProgram(PATHWELL_BINARY, arguments, folder);
+}
 
 class DataFolder : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("pathwell-data-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        data = folder / "data";
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
-    Exit Run(const std::vector<std::string>& arguments, const std::string& output = "output.txt") {
+    Exit Run(const std::vector<std::string>& arguments) {
         std::vector<std::string> all = {"--headless", "--data-dir", data.string()};
         all.insert(all.end(), arguments.begin(), arguments.end());
-        return Game(all, folder / output).Wait();
+        return TestSupport::RunProgram(PATHWELL_BINARY, all, folder);
     }
     // Every record of the store as the game left it, read with the game's own store.
     std::vector<Engine::PreferenceEntry> StoredRecords() {
@@ -98,8 +60,9 @@ protected:
         return copies;
     }
 
-    fs::path folder;
-    fs::path data;
+    TestSupport::TempFolder temp;
+    const fs::path folder = temp.Path();
+    const fs::path data = folder / "data";
 };
 
 int IntRecord(const std::vector<Engine::PreferenceEntry>& records, const std::string& key) {
@@ -116,7 +79,7 @@ TEST_F(DataFolder, AGameRefusesToStartOnAFolderAnotherGameHolds) {
         const Engine::DataFolderLock otherGame(data);
         ASSERT_EQ(otherGame.GetState(), Engine::DataFolderLock::State::Held);
         const Exit refused = Run({SOLVE_FIRST_LEVEL[0], SOLVE_FIRST_LEVEL[1]});
-        EXPECT_EQ(refused.code, 1);
+        EXPECT_EQ(refused.exitCode, 1);
         EXPECT_NE(refused.output.find("Another pathwell is already running with the data folder " + data.string() +
                                       "; close it first, or start this one with another --data-dir"),
                   std::string::npos)
@@ -124,7 +87,7 @@ TEST_F(DataFolder, AGameRefusesToStartOnAFolderAnotherGameHolds) {
         EXPECT_FALSE(fs::exists(data / SqlitePreferences::FILE_NAME)) << "the refused game touched nothing";
     }
     const Exit played = Run({SOLVE_FIRST_LEVEL[0], SOLVE_FIRST_LEVEL[1]});
-    EXPECT_EQ(played.code, 0) << played.output;
+    EXPECT_EQ(played.exitCode, 0) << played.output;
     EXPECT_EQ(IntRecord(StoredRecords(), "LP1_level-1stars"), 3);
 }
 
@@ -136,18 +99,18 @@ TEST_F(DataFolder, TwoGamesStartedTogetherNeverLoseTheStore) {
         fs::remove_all(data);
         const std::vector<std::string> arguments = {"--headless", "--data-dir", data.string(), SOLVE_FIRST_LEVEL[0],
                                                     SOLVE_FIRST_LEVEL[1]};
-        Game first(arguments, folder / "first.txt");
-        Game second(arguments, folder / "second.txt");
+        TestSupport::RunningProgram first = StartGame(arguments, folder / "first");
+        TestSupport::RunningProgram second = StartGame(arguments, folder / "second");
         const Exit exits[] = {first.Wait(), second.Wait()};
 
         int played = 0;
         for (const Exit& exit : exits) {
-            if (exit.code == 0) {
+            if (exit.exitCode == 0) {
                 ++played;
                 EXPECT_NE(exit.output.find("1 passed, 0 failed"), std::string::npos) << exit.output;
                 EXPECT_EQ(exit.output.find("Preferences"), std::string::npos) << exit.output;
             } else {
-                EXPECT_EQ(exit.code, 1);
+                EXPECT_EQ(exit.exitCode, 1);
                 EXPECT_NE(exit.output.find("Another pathwell is already running"), std::string::npos) << exit.output;
             }
         }
@@ -193,12 +156,12 @@ TEST_F(DataFolder, ASpoiledStoreOrSavedGameNeitherStopsTheGameNorLosesARecord) {
     for (const SpoiledCase& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove_all(data);
-        ASSERT_EQ(Run({SOLVE_FIRST_LEVEL[0], SOLVE_FIRST_LEVEL[1]}).code, 0);
+        ASSERT_EQ(Run({SOLVE_FIRST_LEVEL[0], SOLVE_FIRST_LEVEL[1]}).exitCode, 0);
         c.spoil(data);
 
         const Exit run = Run({"--scene", "SelectLevel", "--frames", "3", "--dump", (folder / "dump.json").string()});
 
-        EXPECT_EQ(run.code, 0) << run.output;
+        EXPECT_EQ(run.exitCode, 0) << run.output;
         EXPECT_NE(run.output.find(c.logged), std::string::npos) << run.output.substr(0, 2000);
         EXPECT_LT(run.output.size(), 2000u) << "log lines quote only a prefix";
         const std::string dump = ReadText(folder / "dump.json");
@@ -208,13 +171,13 @@ TEST_F(DataFolder, ASpoiledStoreOrSavedGameNeitherStopsTheGameNorLosesARecord) {
 }
 
 TEST_F(DataFolder, AnUnreadableSavedGameIsKeptBesideTheFreshOne) {
-    ASSERT_EQ(Run({SOLVE_FIRST_LEVEL[0], SOLVE_FIRST_LEVEL[1]}).code, 0);
+    ASSERT_EQ(Run({SOLVE_FIRST_LEVEL[0], SOLVE_FIRST_LEVEL[1]}).exitCode, 0);
     const std::string damaged = R"({"BestScore":1e400,"IsMusic":false})";
     StoreSavedGame(data, damaged);
 
     // From the start-up scene to the home screen; quitting saves the profile.
     const Exit run = Run({"--frames", "30"});
-    EXPECT_EQ(run.code, 0) << run.output;
+    EXPECT_EQ(run.exitCode, 0) << run.output;
 
     const std::vector<Engine::PreferenceEntry> records = StoredRecords();
     auto text = [&](const std::string& key) {

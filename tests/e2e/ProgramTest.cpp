@@ -1,46 +1,27 @@
 // Runs the real pathwell program headless, as CI and bug reports do, and checks what it writes:
 // exit codes, screenshots and state dumps.
 #include "platform/render/ImageFile.h"
+#include "support/ProgramLauncher.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
+#include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct ProgramRun {
-    int exitCode = -1;
-    std::string output;  // stdout and stderr together
-};
-
 class Program : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("pathwell-e2e-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
-    ProgramRun Pathwell(const std::string& arguments) const {
-        const fs::path log = folder / "output.txt";
-        const std::string command = "cd '" + folder.string() + "' && '" PATHWELL_BINARY "' " + arguments +
-                                    " --data-dir '" + (folder / "data").string() + "' > '" + log.string() + "' 2>&1";
-        const int status = std::system(command.c_str());
-        std::ifstream in(log);
-        std::stringstream text;
-        text << in.rdbuf();
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text.str()};
+    // Runs the program in the test's folder with its own data folder (no shell between).
+    TestSupport::ProgramResult Pathwell(std::vector<std::string> arguments) const {
+        arguments.insert(arguments.end(), {"--data-dir", (folder / "data").string()});
+        return TestSupport::RunProgram(PATHWELL_BINARY, arguments, folder);
     }
     nlohmann::json ReadJson(const std::string& file) const {
         std::ifstream in(folder / file);
@@ -48,21 +29,22 @@ protected:
     }
     static std::string Script(const std::string& name) { return std::string(PATHWELL_E2E_SCRIPTS) + "/" + name; }
 
-    fs::path folder;
+    TestSupport::TempFolder temp;
+    const fs::path& folder = temp.Path();
 };
 
 TEST_F(Program, HelpVersionAndBadOptions) {
-    EXPECT_EQ(Pathwell("--help").exitCode, 0);
-    EXPECT_NE(Pathwell("--help").output.find("--screenshot FILE"), std::string::npos);
-    EXPECT_NE(Pathwell("--version").output.find("pathwell "), std::string::npos);
-    const ProgramRun unknown = Pathwell("--fly");
+    EXPECT_EQ(Pathwell({"--help"}).exitCode, 0);
+    EXPECT_NE(Pathwell({"--help"}).output.find("--screenshot FILE"), std::string::npos);
+    EXPECT_NE(Pathwell({"--version"}).output.find("pathwell "), std::string::npos);
+    const TestSupport::ProgramResult unknown = Pathwell({"--fly"});
     EXPECT_EQ(unknown.exitCode, 2);
     EXPECT_NE(unknown.output.find("unknown option --fly"), std::string::npos);
-    EXPECT_EQ(Pathwell("--headless --size 12").exitCode, 2);
+    EXPECT_EQ(Pathwell({"--headless", "--size", "12"}).exitCode, 2);
 }
 
 TEST_F(Program, HeadlessScreenshotOfALevelShowsTheBoard) {
-    ASSERT_EQ(Pathwell("--headless --scene LP1_level-1 --frames 90 --screenshot shot.png").exitCode, 0);
+    ASSERT_EQ(Pathwell({"--headless", "--scene", "LP1_level-1", "--frames", "90", "--screenshot", "shot.png"}).exitCode, 0);
     const auto image = Engine::ImageFile::Load(folder / "shot.png");
     ASSERT_TRUE(image.has_value());
     EXPECT_EQ(image->width, 1080);
@@ -78,7 +60,7 @@ TEST_F(Program, HeadlessScreenshotOfALevelShowsTheBoard) {
 }
 
 TEST_F(Program, ScriptedSolveDumpsTheWinAndTheUnlockedLevel) {
-    ASSERT_EQ(Pathwell("--headless --scene LP1_level-1 --script '" + Script("solve_first_level.txt") + "'").exitCode, 0);
+    ASSERT_EQ(Pathwell({"--headless", "--scene", "LP1_level-1", "--script", Script("solve_first_level.txt")}).exitCode, 0);
     const nlohmann::json dump = ReadJson("solved.json");
     EXPECT_EQ(dump["scene"], "LP1_level-1");
     EXPECT_EQ(dump["preferences"]["LP1_level-2"], 1);
@@ -99,7 +81,7 @@ TEST_F(Program, AScriptedPlayEndsInTheSameStateEveryRun) {
     std::string dumps[2];
     for (std::string& dump : dumps) {
         fs::remove_all(folder / "data");
-        ASSERT_EQ(Pathwell("--headless --seed 5 --scene LP1_level-1 --script '" + Script("solve_first_level.txt") + "'").exitCode, 0);
+        ASSERT_EQ(Pathwell({"--headless", "--seed", "5", "--scene", "LP1_level-1", "--script", Script("solve_first_level.txt")}).exitCode, 0);
         std::ifstream in(folder / "solved.json");
         std::stringstream text;
         text << in.rdbuf();
@@ -110,7 +92,7 @@ TEST_F(Program, AScriptedPlayEndsInTheSameStateEveryRun) {
 }
 
 TEST_F(Program, DumpListsObjectsAndPreferences) {
-    ASSERT_EQ(Pathwell("--headless --scene LP1_level-1 --frames 2 --dump state.json").exitCode, 0);
+    ASSERT_EQ(Pathwell({"--headless", "--scene", "LP1_level-1", "--frames", "2", "--dump", "state.json"}).exitCode, 0);
     const nlohmann::json dump = ReadJson("state.json");
     EXPECT_EQ(dump["frame"], 2);
     EXPECT_EQ(dump["preferences"]["SoundSettings"], 1);
@@ -122,9 +104,9 @@ TEST_F(Program, DumpListsObjectsAndPreferences) {
 TEST_F(Program, OpeningTheGridsAfterTheBotHasPlayedKeepsEveryRecordedEntry) {
     // The bot's wins record stars, completion and unlocks before any grid has shown the pack or
     // its first level, so the grids find those entries next to missing unlocked entries.
-    ASSERT_EQ(Pathwell("--headless --autoplay LP1").exitCode, 0);
-    ASSERT_EQ(Pathwell("--headless --autoplay RP1_level-1").exitCode, 0);
-    ASSERT_EQ(Pathwell("--headless --script '" + Script("open_both_grids.txt") + "'").exitCode, 0);
+    ASSERT_EQ(Pathwell({"--headless", "--autoplay", "LP1"}).exitCode, 0);
+    ASSERT_EQ(Pathwell({"--headless", "--autoplay", "RP1_level-1"}).exitCode, 0);
+    ASSERT_EQ(Pathwell({"--headless", "--script", Script("open_both_grids.txt")}).exitCode, 0);
     const nlohmann::json before = ReadJson("before.json")["preferences"];
     ASSERT_EQ(before["LP_level_pack_1stars"], 120);
     ASSERT_EQ(before["LP_level_pack_1completed"], 1);
@@ -151,7 +133,7 @@ TEST_F(Program, OpeningTheGridsAfterTheBotHasPlayedKeepsEveryRecordedEntry) {
 }
 
 TEST_F(Program, AScriptLineThatCannotBeParsedStopsTheRun) {
-    const ProgramRun run = Pathwell("--headless --script '" + Script("bad_line.txt") + "'");
+    const TestSupport::ProgramResult run = Pathwell({"--headless", "--script", Script("bad_line.txt")});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.output.find("line 3: unknown command \"jump\""), std::string::npos) << run.output;
 }
@@ -159,10 +141,22 @@ TEST_F(Program, AScriptLineThatCannotBeParsedStopsTheRun) {
 TEST_F(Program, APackPlayedFasterThanRealTimeFindsAnAudioChannelForEverySound) {
     // Headless frames run far faster than the sounds last, so every channel is busy again and
     // again; the mixer takes the oldest one-shot's channel instead of dropping sounds with a line each.
-    const ProgramRun run = Pathwell("--headless --autoplay LP1");
+    const TestSupport::ProgramResult run = Pathwell({"--headless", "--autoplay", "LP1"});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_NE(run.output.find("40 passed, 0 failed"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("audio channel"), std::string::npos) << run.output;
+}
+
+// --timing reports in both runners (the window one runs on the dummy video driver here).
+TEST_F(Program, TimingIsReportedHeadlessAndInTheWindow) {
+    const std::vector<std::vector<std::string>> runs = {{"--headless", "--frames", "3", "--timing"},
+                                                        {"--frames", "3", "--timing"}};
+    for (const std::vector<std::string>& arguments : runs) {
+        const TestSupport::ProgramResult run = Pathwell(arguments);
+        EXPECT_EQ(run.exitCode, 0) << arguments.front() << ": " << run.output;
+        EXPECT_NE(run.output.find("timing: start-up to first frame"), std::string::npos) << arguments.front() << ": " << run.output;
+        EXPECT_NE(run.output.find(", 3 frames, mean"), std::string::npos) << arguments.front() << ": " << run.output;
+    }
 }
 
 }  // namespace

@@ -10,12 +10,12 @@
 #include "profile/ProfileComponents.h"
 #include "puzzle/GameManager.h"
 #include "support/LogGuard.h"
+#include "support/TempContent.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <set>
 
 namespace {
@@ -90,13 +90,9 @@ TEST_F(Presets, ProfileFindsItsGroupByIndexAndAnIndexOutsideTheListGivesTheIniti
 }
 
 TEST_F(Presets, TemplateThatCannotBeBuiltGivesNoGroupsAndIsReportedOnce) {
-    const std::filesystem::path root =
-        std::filesystem::temp_directory_path() / ("pathwell-presets-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(root / "resources");
-    std::ofstream(root / "resources" / "Managers.json") << R"({"format": 1, "object": {"name": "Managers",
-        "components": [{"component": "GamePresets", "Difficulties": [{"LevelGroupName": "Easy", "TotalLevels": 40}]}]}})";
-    Engine::Resources::SetContentRoot(root);
-    Engine::Resources::ClearCache();
+    TestSupport::TempContent content;
+    content.Write("resources/Managers.json", R"({"format": 1, "object": {"name": "Managers",
+        "components": [{"component": "GamePresets", "Difficulties": [{"LevelGroupName": "Easy", "TotalLevels": 40}]}]}})");
     TestSupport::LogGuard log;
     log.Expect("resources/Managers.json: /object/components/0/Difficulties");
     log.Expect("TotalLevels: unknown level group field");
@@ -106,7 +102,6 @@ TEST_F(Presets, TemplateThatCannotBeBuiltGivesNoGroupsAndIsReportedOnce) {
     const size_t linesAfterFirst = log.Lines().size();
     EXPECT_TRUE(GamePresets::Instance().Difficulties.empty());
     EXPECT_EQ(log.Lines().size(), linesAfterFirst) << "a failed template is not tried again";
-    std::filesystem::remove_all(root);
 }
 
 }  // namespace

@@ -27,6 +27,8 @@ public:
     RunningProgram& operator=(const RunningProgram&) = delete;
 
     bool Started() const { return _pid > 0; }
+    // The process id while it runs (-1 before a start and after Wait).
+    pid_t Pid() const { return _pid; }
     // Sends `signal` (SIGTERM, SIGINT, ...) to the program.
     void Signal(int signal) const;
     // Waits for the program to end and reads what it wrote.

@@ -23,6 +23,7 @@ SdlPlatform::SdlPlatform(bool headless) {
     }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the game's own handlers (QuitSignals) stay in place
     _ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0;
     if (!_ok) Log::Write(std::string("SDL could not start: ") + SDL_GetError());
 }
@@ -69,9 +70,9 @@ PlatformEvents SdlPlatform::Poll(float pixelScale) {
                 }
                 break;
             case SDL_WINDOWEVENT:
+                events.redraw = true;
                 switch (event.window.event) {
-                    case SDL_WINDOWEVENT_SIZE_CHANGED:
-                    case SDL_WINDOWEVENT_EXPOSED: events.resized = true; break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED: events.resized = true; break;
                     case SDL_WINDOWEVENT_MINIMIZED: events.paused = true; break;
                     case SDL_WINDOWEVENT_RESTORED: events.resumed = true; break;
                     default: break;

@@ -16,6 +16,7 @@ struct PlatformEvents {
     bool paused = false;   // the app went to the background (or the window was minimised)
     bool resumed = false;
     bool input = false;    // any pointer or key event
+    bool redraw = false;   // any window event: the window may have lost its picture (uncovered, moved)
 };
 
 class SdlPlatform {

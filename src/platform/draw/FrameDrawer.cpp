@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Engine {
 
@@ -28,7 +29,7 @@ void FrameDrawer::Draw() {
     _renderer.BeginFrame(camera ? camera->backgroundColor : Color{0, 0, 0, 1});
     if (camera) DrawSprites();
     for (const Overlay& overlay : _overlays) overlay(_renderer, _textures);
-    _presented = !_skipUnchanged || _renderer.Changed();
+    _presented = !_skipUnchanged || _renderer.Changed() || std::exchange(_redrawRequested, false);
     if (_presented) _renderer.Replay();
 }
 

@@ -32,6 +32,9 @@ public:
     TextureInfo Texture(const std::string& path, PixelSize shownPixels);
     // True when the last drawn frame reached the renderer (and must be presented).
     bool Presented() const { return _presented; }
+    // The next drawn frame reaches the renderer even when it equals the last one: the window
+    // lost what it showed (uncovered, moved back on screen, shown again).
+    void RequestRedraw() { _redrawRequested = true; }
 
 private:
     void Draw();
@@ -42,6 +45,7 @@ private:
     RecordingRenderer _renderer;  // what overlays and sprites draw into
     bool _skipUnchanged;
     bool _presented = false;
+    bool _redrawRequested = false;
     TextureCache& _textures;
     uint64_t _systemId;
     std::vector<Overlay> _overlays;

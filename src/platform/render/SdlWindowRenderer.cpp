@@ -24,8 +24,9 @@ std::unique_ptr<SdlWindowRenderer> SdlWindowRenderer::Create(const WindowSetting
         Log::Write(std::string("Could not start SDL video: ") + SDL_GetError());
         return nullptr;
     }
-    SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          settings.width, settings.height, WindowFlags(settings));
+    const int x = settings.x.value_or(SDL_WINDOWPOS_CENTERED);
+    const int y = settings.y.value_or(SDL_WINDOWPOS_CENTERED);
+    SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), x, y, settings.width, settings.height, WindowFlags(settings));
     if (!window) {
         Log::Write(std::string("Could not open the window: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -71,6 +72,38 @@ PixelSize SdlWindowRenderer::WindowSizeInPoints() const {
     PixelSize size;
     SDL_GetWindowSize(_window, &size.width, &size.height);
     return size;
+}
+
+void SdlWindowRenderer::SetIcon(const Image& icon) {
+    if (icon.IsEmpty()) return;
+    // The surface only borrows the pixels; SDL copies them into the window's icon.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(icon.pixels.data()), icon.width,
+                                                              icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        Log::Write(std::string("Could not make the window icon: ") + SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(_window, surface);
+    SDL_FreeSurface(surface);
+}
+
+PixelRect SdlWindowRenderer::Geometry() const {
+    PixelRect geometry;
+    SDL_GetWindowPosition(_window, &geometry.x, &geometry.y);
+    SDL_GetWindowSize(_window, &geometry.width, &geometry.height);
+    return geometry;
+}
+
+std::vector<PixelRect> SdlWindowRenderer::UsableDisplayAreas() {
+    std::vector<PixelRect> areas;
+    const int displays = SDL_GetNumVideoDisplays();
+    for (int display = 0; display < displays; ++display) {
+        SDL_Rect area;
+        if (SDL_GetDisplayUsableBounds(display, &area) == 0 && area.w > 0 && area.h > 0) {
+            areas.push_back({area.x, area.y, area.w, area.h});
+        }
+    }
+    return areas;
 }
 
 bool SdlWindowRenderer::SetVSync(bool enabled) {

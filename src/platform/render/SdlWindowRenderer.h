@@ -4,10 +4,14 @@
 // an opaque pointer.
 #pragma once
 
+#include "platform/render/Image.h"
+#include "platform/render/PixelGeometry.h"
 #include "platform/render/SdlRenderer.h"
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 struct SDL_Window;
 
@@ -17,6 +21,8 @@ struct WindowSettings {
     std::string title = "Pathwell";
     int width = 540;     // window coordinates (points); a high-DPI screen gives more pixels
     int height = 960;
+    std::optional<int> x;  // the top-left corner in window coordinates; centred when empty
+    std::optional<int> y;
     bool resizable = true;
     bool vsync = false;  // wait for the display's refresh when presenting
 };
@@ -41,6 +47,13 @@ public:
     bool SetVSync(bool enabled);
     // True when the software fallback draws this window.
     bool IsSoftware() const { return _software; }
+    // Shows `icon` (RGBA) as the window's icon in the title bar and task bar.
+    void SetIcon(const Image& icon);
+    // The window's position and size in window coordinates, as the desktop has them now.
+    PixelRect Geometry() const;
+    // The usable area (without task bars and docks) of every display, in window coordinates;
+    // empty when the video driver reports none.
+    static std::vector<PixelRect> UsableDisplayAreas();
 
 private:
     SdlWindowRenderer(SDL_Renderer* renderer, SDL_Window* window, bool software);

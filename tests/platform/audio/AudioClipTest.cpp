@@ -3,17 +3,15 @@
 #include "platform/audio/AudioClip.h"
 
 #include "support/LogGuard.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 namespace {
 
@@ -42,19 +40,9 @@ std::string WavBytes(int channels, int rate, int bits, const std::string& data) 
 
 class AudioClipFiles : public ::testing::Test {
 protected:
-    void SetUp() override {
-        _folder = fs::temp_directory_path() / ("pathwell_audio_clip_" + std::to_string(::getpid()));
-        fs::create_directories(_folder);
-    }
-    void TearDown() override { fs::remove_all(_folder); }
+    fs::path Write(const std::string& name, const std::string& bytes) { return _folder.Write(name, bytes); }
 
-    fs::path Write(const std::string& name, const std::string& bytes) {
-        const fs::path file = _folder / name;
-        std::ofstream(file, std::ios::binary) << bytes;
-        return file;
-    }
-
-    fs::path _folder;
+    TestSupport::TempFolder _folder;
 };
 
 TEST_F(AudioClipFiles, LoadsPcmAndConvertsItTo16Bit) {
@@ -99,7 +87,7 @@ TEST_F(AudioClipFiles, MissingOrDamagedFileLogsItsNameAndGivesNoClip) {
         {"no_channels.wav", WavBytes(0, 44100, 16, std::string(8, '\0'))},
     };
     for (const Case& c : cases) {
-        const fs::path file = c.bytes ? Write(c.name, *c.bytes) : _folder / c.name;
+        const fs::path file = c.bytes ? Write(c.name, *c.bytes) : _folder.Path() / c.name;
         TestSupport::LogGuard log;
         log.Expect("Audio clip could not be loaded: " + file.string());
         EXPECT_EQ(Engine::AudioClip::Load(file), nullptr) << c.name;

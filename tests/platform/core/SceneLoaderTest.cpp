@@ -5,13 +5,13 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
 #include "support/LogGuard.h"
+#include "support/TempFolder.h"
 
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 namespace {
 
@@ -24,7 +24,6 @@ class SceneFiles : public ::testing::Test {
 protected:
     void SetUp() override {
         Probe::Register();
-        root = std::filesystem::temp_directory_path() / ("pathwell-scenes-" + std::to_string(::getpid()));
         std::filesystem::create_directories(root / "art");
         std::filesystem::create_directories(root / "resources");
         std::filesystem::create_directories(root / "scenes");
@@ -34,15 +33,15 @@ protected:
               "children": [{"name": "Shine"}]}})");
         Engine::Resources::SetContentRoot(root);
     }
-    void TearDown() override { std::filesystem::remove_all(root); }
-    void Write(const std::string& path, const std::string& text) { std::ofstream(root / path) << text; }
+    void Write(const std::string& path, const std::string& text) { folder.Write(path, text); }
     size_t ObjectCount() const {
         size_t count = 0;
         world.ForEachObject([&](Engine::GameObject&) { ++count; }, true);
         return count;
     }
 
-    std::filesystem::path root;
+    TestSupport::TempFolder folder;
+    const std::filesystem::path& root = folder.Path();
     World world;
 };
 

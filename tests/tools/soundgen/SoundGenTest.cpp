@@ -5,6 +5,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "support/LogGuard.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,6 @@
 #include <numbers>
 #include <string>
 
-#include <unistd.h>
 
 namespace {
 
@@ -30,11 +30,6 @@ std::string ReadBytes(const fs::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// A scratch folder of this process: ctest runs the cases of this file in parallel processes.
-fs::path TempFolder(const std::string& name) {
-    return fs::temp_directory_path() / ("pathwell_soundgen_" + std::to_string(::getpid()) + "_" + name);
-}
-
 double PeakDecibels(const Engine::AudioClip& clip) {
     int peak = 0;
     for (int16_t sample : clip.Samples()) peak = std::max(peak, std::abs(static_cast<int>(sample)));
@@ -45,29 +40,29 @@ double PeakDecibels(const Engine::AudioClip& clip) {
 class GeneratedClips : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        _folder = TempFolder("first");
-        fs::remove_all(_folder);
+        _first = std::make_unique<TestSupport::TempFolder>();
+        _folder = _first->Path();
         ASSERT_TRUE(SoundGen::WriteAllClips(_folder));
     }
-    static void TearDownTestSuite() { fs::remove_all(_folder); }
+    static void TearDownTestSuite() { _first.reset(); }
 
     static std::shared_ptr<Engine::AudioClip> Load(const ClipRecipe& recipe) {
         return Engine::AudioClip::Load(_folder / recipe.fileName);
     }
 
+    static inline std::unique_ptr<TestSupport::TempFolder> _first;
     static inline fs::path _folder;
 };
 
 TEST_F(GeneratedClips, SecondRunWritesTheSameBytes) {
-    const fs::path second = TempFolder("second");
-    fs::remove_all(second);
+    const TestSupport::TempFolder secondFolder;
+    const fs::path& second = secondFolder.Path();
     ASSERT_TRUE(SoundGen::WriteAllClips(second));
     for (const ClipRecipe& recipe : AllClips()) {
         const std::string first = ReadBytes(_folder / recipe.fileName);
         EXPECT_FALSE(first.empty()) << recipe.fileName;
         EXPECT_TRUE(first == ReadBytes(second / recipe.fileName)) << recipe.fileName;
     }
-    fs::remove_all(second);
 }
 
 TEST_F(GeneratedClips, PeakBetweenMinus12And0DecibelsWithoutClipping) {
@@ -151,13 +146,11 @@ TEST(LoopSeam, TellsAJoinFromACut) {
 }
 
 TEST(SoundGenOutput, UnwritableFolderIsLoggedAndReported) {
-    const fs::path blocker = TempFolder("blocker");
-    fs::remove_all(blocker);
-    std::ofstream(blocker) << "a file where the folder should be";
+    const TestSupport::TempFolder folder;
+    const fs::path blocker = folder.Write("blocker", "a file where the folder should be");
     TestSupport::LogGuard log;
     log.Expect("Could not create folder " + (blocker / "audio").string());
     EXPECT_FALSE(SoundGen::WriteAllClips(blocker / "audio"));
-    fs::remove(blocker);
 }
 
 }  // namespace

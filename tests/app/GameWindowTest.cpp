@@ -1,0 +1,99 @@
+// The real game in a window (SDL's dummy video driver), as the window runner drives it: a window
+// event brings back a picture that did not change, and the window opens where it was closed, or
+// at its first size when that place is on no display any more.
+#include "app/GameHost.h"
+#include "app/WindowPlacement.h"
+#include "platform/app/SdlPlatform.h"
+#include "platform/prefs/SqlitePreferences.h"
+#include "support/LogGuard.h"
+#include "support/TempFolder.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+constexpr float FRAME = 1.0f / 60.0f;
+
+class GameWindow : public ::testing::Test {
+protected:
+    App::HostSettings Settings() const {
+        App::HostSettings settings;
+        settings.dataDir = data.Path();
+        const char* content = std::getenv("PATHWELL_CONTENT");
+        settings.contentDir = content ? content : "content";
+        return settings;
+    }
+    // Runs frames until one is not presented (nothing moves any more); false after `limit`.
+    static bool SettleUntilUnchanged(App::GameHost& host, int limit) {
+        for (int i = 0; i < limit; ++i) {
+            host.Frame(FRAME, true);
+            if (!host.FramePresented()) return true;
+        }
+        return false;
+    }
+
+    Engine::SdlPlatform platform{false};
+    TestSupport::TempFolder data;
+    TestSupport::LogGuard log;  // the dummy driver has no accelerated renderer
+    void SetUp() override { log.Allow("No accelerated renderer"); }
+};
+
+TEST_F(GameWindow, AWindowEventRedrawsAnUnchangedPicture) {
+    ASSERT_TRUE(platform.Ok());
+    App::GameHost host(Settings());
+    ASSERT_TRUE(host.Ok());
+    ASSERT_TRUE(host.Start("HomeScene"));
+    ASSERT_TRUE(SettleUntilUnchanged(host, 600)) << "the home screen never came to rest";
+
+    for (const SDL_WindowEventID windowEvent : {SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_MOVED, SDL_WINDOWEVENT_SHOWN}) {
+        SDL_Event event = {};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = windowEvent;
+        event.window.windowID = SDL_GetWindowID(static_cast<SDL_Window*>(host.Window()->NativeWindow()));
+        ASSERT_EQ(SDL_PushEvent(&event), 1);
+        const Engine::PlatformEvents events = platform.Poll(1.0f);
+        EXPECT_TRUE(events.redraw) << "window event " << windowEvent;
+        if (events.redraw) host.Loop().RequestRedraw();
+        host.Frame(FRAME, true);
+        EXPECT_TRUE(host.FramePresented()) << "window event " << windowEvent << ": the picture was not shown again";
+        host.Frame(FRAME, true);
+        EXPECT_FALSE(host.FramePresented()) << "window event " << windowEvent << ": one redraw is enough";
+    }
+}
+
+TEST_F(GameWindow, OpensWhereItWasClosedUnlessNoDisplayShowsThatPlace) {
+    ASSERT_TRUE(platform.Ok());
+    const std::vector<Engine::PixelRect> displays = Engine::SdlWindowRenderer::UsableDisplayAreas();
+    ASSERT_FALSE(displays.empty());
+    const Engine::PixelRect first = App::DefaultWindowRect(displays.front());
+    {
+        App::GameHost host(Settings());
+        ASSERT_TRUE(host.Ok());
+        EXPECT_EQ(host.Window()->Geometry().height, first.height) << "85 % of the usable display height";
+        EXPECT_EQ(host.Window()->Geometry().width, first.width);
+        SDL_Window* window = static_cast<SDL_Window*>(host.Window()->NativeWindow());
+        SDL_SetWindowPosition(window, 30, 40);
+        SDL_SetWindowSize(window, 300, 500);
+    }
+    {
+        App::GameHost host(Settings());
+        ASSERT_TRUE(host.Ok());
+        const Engine::PixelRect reopened = host.Window()->Geometry();
+        EXPECT_EQ(reopened.x, 30);
+        EXPECT_EQ(reopened.y, 40);
+        EXPECT_EQ(reopened.width, 300);
+        EXPECT_EQ(reopened.height, 500);
+    }
+    {
+        Engine::SqlitePreferences store(data.Path());
+        store.SetInt(App::WINDOW_X_KEY, displays.front().x + displays.front().width + 5000);
+    }
+    App::GameHost host(Settings());
+    ASSERT_TRUE(host.Ok());
+    EXPECT_EQ(host.Window()->Geometry().height, first.height) << "a place off every display is ignored";
+}
+
+}  // namespace
