@@ -8,6 +8,7 @@
 #include "platform/core/World.h"
 #include "platform/draw/Camera.h"
 #include "platform/draw/SpriteRenderer.h"
+#include "platform/render/GameArea.h"
 #include "platform/physics2d/Collider2D.h"
 #include "puzzle/Ball.h"
 #include "puzzle/Board.h"
@@ -35,7 +36,8 @@ void GameManager::LoadLevel() {
     Engine::Time::SetTimeScale(1.0f);
     _checking = false;
 
-    OnBeforeScreenshot(Engine::Application::ScreenWidth(), Engine::Application::ScreenHeight());
+    const Engine::PixelRect area = Engine::GameAreaOf({Engine::Application::ScreenWidth(), Engine::Application::ScreenHeight()});
+    OnBeforeScreenshot(area.width, area.height);
     goalAchieved = false;
     stars = 0;
     camera = Engine::Camera::Main();

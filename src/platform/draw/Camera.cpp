@@ -2,6 +2,7 @@
 
 #include "platform/app/Application.h"
 #include "platform/core/World.h"
+#include "platform/render/GameArea.h"
 
 namespace Engine {
 
@@ -15,7 +16,11 @@ Camera* Camera::Main() {
 
 OrthoCamera Camera::Projection() const {
     const Vec3 position = GetTransform().Position();
-    return {{position.x, position.y}, orthographicSize, {Application::ScreenWidth(), Application::ScreenHeight()}};
+    const PixelRect area = GameAreaOf({Application::ScreenWidth(), Application::ScreenHeight()});
+    return {{position.x, position.y},
+            orthographicSize,
+            {area.width, area.height},
+            {static_cast<float>(area.x), static_cast<float>(area.y)}};
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec2 screen) const {

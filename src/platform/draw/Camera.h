@@ -1,5 +1,6 @@
 // The orthographic world camera as a component: its object's position is the world point at the
-// screen centre, `orthographicSize` half the visible height. The main camera is the first active
+// centre of the game area (the screen, or its portrait middle in a wide window), `orthographicSize`
+// half the visible height. The main camera is the first active
 // one tagged "MainCamera" (or, failing that, the first active camera).
 #pragma once
 
@@ -16,7 +17,7 @@ public:
 
     static Camera* Main();
 
-    // The camera as plain math for the current screen size.
+    // The camera as plain math for the game area of the current screen.
     OrthoCamera Projection() const;
     // A screen point (pixels, top-left origin) in world units, at the camera's depth.
     Vec3 ScreenToWorldPoint(Vec2 screen) const;

@@ -1,9 +1,11 @@
 #include "platform/draw/FrameDrawer.h"
 
+#include "platform/app/Application.h"
 #include "platform/core/Resources.h"
 #include "platform/core/World.h"
 #include "platform/draw/Camera.h"
 #include "platform/draw/SpriteRenderer.h"
+#include "platform/render/GameArea.h"
 #include "platform/render/SpriteMesh.h"
 
 #include <algorithm>
@@ -27,7 +29,14 @@ TextureInfo FrameDrawer::Texture(const std::string& path, PixelSize shownPixels)
 void FrameDrawer::Draw() {
     const Camera* camera = Camera::Main();
     _renderer.BeginFrame(camera ? camera->backgroundColor : Color{0, 0, 0, 1});
-    if (camera) DrawSprites();
+    if (camera) {
+        // In a wide window the world stays inside the portrait game area, like the UI.
+        const PixelRect area = GameAreaOf({Application::ScreenWidth(), Application::ScreenHeight()});
+        const bool wholeScreen = area.width == Application::ScreenWidth() && area.height == Application::ScreenHeight();
+        if (!wholeScreen) _renderer.SetClipRect(area);
+        DrawSprites();
+        if (!wholeScreen) _renderer.SetClipRect(std::nullopt);
+    }
     for (const Overlay& overlay : _overlays) overlay(_renderer, _textures);
     _presented = !_skipUnchanged || _renderer.Changed() || std::exchange(_redrawRequested, false);
     if (_presented) _renderer.Replay();

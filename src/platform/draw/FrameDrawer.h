@@ -1,5 +1,6 @@
 // Draws a frame of the world: clears to the main camera's background colour, draws every
-// visible SpriteRenderer through the main camera (back to front, batched by texture), then the
+// visible SpriteRenderer through the main camera (back to front, batched by texture, clipped to
+// the game area), then the
 // overlays that later modules add (the UI canvases), in the order they were added. With
 // `skipUnchanged` (a window) a frame equal to the last one shown is not drawn again.
 #pragma once

@@ -16,8 +16,8 @@ Vec2 OrthoCamera::WorldToScreen(Vec2 world) const { return ScreenFromWorld().App
 Vec2 OrthoCamera::ScreenToWorld(Vec2 screen) const {
     const float pixelsPerUnit = PixelsPerUnit();
     if (pixelsPerUnit == 0.0f) return position;
-    return {position.x + (screen.x - screenSize.width * 0.5f) / pixelsPerUnit,
-            position.y - (screen.y - screenSize.height * 0.5f) / pixelsPerUnit};
+    return {position.x + (screen.x - screenOrigin.x - screenSize.width * 0.5f) / pixelsPerUnit,
+            position.y - (screen.y - screenOrigin.y - screenSize.height * 0.5f) / pixelsPerUnit};
 }
 
 Rect OrthoCamera::VisibleWorldRect() const {
@@ -34,8 +34,8 @@ Affine2 OrthoCamera::ScreenFromWorld() const {
             0.0f,
             0.0f,
             -pixelsPerUnit,
-            screenSize.width * 0.5f - position.x * pixelsPerUnit,
-            screenSize.height * 0.5f + position.y * pixelsPerUnit};
+            screenOrigin.x + screenSize.width * 0.5f - position.x * pixelsPerUnit,
+            screenOrigin.y + screenSize.height * 0.5f + position.y * pixelsPerUnit};
 }
 
 }  // namespace Engine

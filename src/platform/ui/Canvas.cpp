@@ -2,6 +2,7 @@
 // allocating, since it runs every frame).
 #include "platform/ui/Canvas.h"
 
+#include "platform/render/GameArea.h"
 #include "platform/ui/CanvasScaler.h"
 
 namespace Engine {
@@ -39,7 +40,12 @@ float Canvas::ScaleFactor() const {
 
 float Canvas::ScaleFactorFor(Vec2 screenPixels) const {
     const CanvasScaler* scaler = GetComponent<CanvasScaler>();
-    return scaler && scaler->Enabled() ? scaler->ScaleFactorFor(screenPixels) : 1.0f;
+    return scaler && scaler->Enabled() ? scaler->ScaleFactorFor(GameAreaSize(screenPixels)) : 1.0f;
+}
+
+Vec2 Canvas::GameAreaSize(Vec2 screenPixels) {
+    const PixelRect area = GameAreaOf({static_cast<int>(screenPixels.x), static_cast<int>(screenPixels.y)});
+    return {static_cast<float>(area.width), static_cast<float>(area.height)};
 }
 
 void Canvas::CollectRootCanvases(const World& world, std::vector<Canvas*>& out) {

@@ -3,6 +3,7 @@
 
 #include "platform/app/Application.h"
 #include "platform/base/Log.h"
+#include "platform/render/GameArea.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,7 +43,8 @@ float CanvasScaler::ScaleFactorFor(Vec2 screen) const {
 }
 
 float CanvasScaler::ScaleFactor() const {
-    return ScaleFactorFor({static_cast<float>(Application::ScreenWidth()), static_cast<float>(Application::ScreenHeight())});
+    const PixelRect area = GameAreaOf({Application::ScreenWidth(), Application::ScreenHeight()});
+    return ScaleFactorFor({static_cast<float>(area.width), static_cast<float>(area.height)});
 }
 
 float CanvasScaler::SafeFactor(float factor) const {

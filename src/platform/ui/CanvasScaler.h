@@ -30,10 +30,10 @@ public:
     ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
     float matchWidthOrHeight = 0.0f;          // 0 follows the width, 1 the height; clamped into 0..1
 
-    // Screen pixels per canvas unit for a screen of `screenPixels`; 1 (logged once) when the
+    // Screen pixels per canvas unit for a canvas of `screenPixels`; 1 (logged once) when the
     // settings can not give a positive factor.
     float ScaleFactorFor(Vec2 screenPixels) const;
-    // The same for the current screen (Application::ScreenWidth/Height).
+    // The same for the game area of the current screen (Application::ScreenWidth/Height).
     float ScaleFactor() const;
 
     static void Register(ComponentRegistry& registry);

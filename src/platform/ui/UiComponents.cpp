@@ -6,6 +6,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/CoverScreen.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
@@ -36,6 +37,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
     GridLayoutGroup::Register(registry);
     LayoutElement::Register(registry);
     ContentSizeFitter::Register(registry);
+    CoverScreen::Register(registry);
     Mask::Register(registry);
     ScrollRect::Register(registry);
     EventSystem::Register(registry);

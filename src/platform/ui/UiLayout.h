@@ -1,5 +1,7 @@
-// The layout pass: for every root canvas, the canvas rectangle is the screen in canvas units
-// (screen pixels / scale factor) with its centre at the screen's centre, and every UI object
+// The layout pass: for every root canvas, the canvas rectangle is the game area (the screen, or
+// its portrait middle in a window of another shape, see GameArea) in canvas units (pixels /
+// scale factor) with its centre at the game area's centre; a direct child with CoverScreen
+// gets the whole screen instead. Every UI object
 // below gets its rectangle from its parent's (anchors, pivot, anchored position, size delta),
 // parents first. Content size fitters size an object just before its rectangle is computed;
 // layout groups place their children just after. Each object's local position is set to where

@@ -44,6 +44,7 @@ TEST(OrthoCamera, RoundTripsForOddSizes) {
         {{0, 0}, 5.0f, {1080, 1920}},
         {{-1.5f, 7.25f}, 3.3f, {1440, 2560}},
         {{100, -40}, 12.0f, {777, 333}},
+        {{2, 3}, 5.0f, {864, 1080}, {528, 0}},  // the game area in the middle of a landscape window
     };
     const Vec2 points[] = {{0, 0}, {1.25f, -3.5f}, {-8, 2}, {123.5f, 45.25f}};
     for (const OrthoCamera& camera : cameras) {
@@ -84,3 +85,14 @@ TEST(OrthoCamera, NothingToShowMapsToTheCentreWithoutDividingByZero) {
 }
 
 }  // namespace
+
+TEST(OrthoCamera, AViewportShowsTheWorldInTheGameAreaOnly) {
+    // A 1920 x 1080 window with its 864 x 1080 game area in the middle: the camera's position
+    // lies at the area's centre, and one world unit is as many pixels as on a screen of that size.
+    const OrthoCamera inWindow{{0, 0}, 5.0f, {864, 1080}, {528, 0}};
+    const OrthoCamera alone{{0, 0}, 5.0f, {864, 1080}};
+    ExpectNear(inWindow.WorldToScreen({0, 0}), {960, 540}, "centre of the window");
+    ExpectNear(inWindow.WorldToScreen({1, 1}), alone.WorldToScreen({1, 1}) + Vec2{528, 0}, "same scale, moved");
+    ExpectNear(inWindow.ScreenToWorld({528, 0}), alone.ScreenToWorld({0, 0}), "top-left of the area");
+    EXPECT_FLOAT_EQ(inWindow.PixelsPerUnit(), alone.PixelsPerUnit());
+}

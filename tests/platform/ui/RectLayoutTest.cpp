@@ -4,6 +4,7 @@
 
 #include "platform/ui/GridLayoutGroup.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -181,6 +182,33 @@ TEST_F(RectLayout, ContentSizeFitterSizesAColumnToItsChildren) {
     Frame();
     EXPECT_NEAR(Object("Column").GetRectTransform()->LaidOutRect().height, 5 + 40 + 10 + 60 + 5, EPSILON);
     EXPECT_NEAR(Object("B").GetRectTransform()->LaidOutRect().height, 60, EPSILON);
+}
+
+// A landscape window: the canvas covers the portrait game area in the middle, hit tests find a
+// button where it is drawn, and a background with CoverScreen spreads over the whole window.
+TEST_F(RectLayout, ALandscapeWindowLaysTheCanvasOutInTheCentredGameArea) {
+    Engine::Application::SetScreenSize(1920, 1080);  // game area 864 x 1080 from x = 528
+    Load(R"({"name": "EventSystem", "components": [{"component": "EventSystem"}]},
+            {"name": "Canvas", "rectTransform": {}, "components": [{"component": "Canvas"},
+              {"component": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1080, 1920],
+               "screenMatchMode": "Expand"}],
+             "children": [
+               {"name": "Background", "rectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+                "components": [{"component": "Image", "raycastTarget": false}, {"component": "CoverScreen"}]},
+               {"name": "Corner", "rectTransform": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
+                                                    "sizeDelta": [200, 200]},
+                "components": [{"component": "Image"}, {"component": "PointerProbe", "label": "corner"}]}]})");
+    Frame();
+    const float scale = 1080.0f / 1920.0f;  // Expand: the smaller of 864 / 1080 and 1080 / 1920
+    ExpectRect(Object("Canvas").GetRectTransform()->LaidOutRect(), {-768, -960, 1536, 1920}, "canvas over the area");
+    ExpectRect(Object("Background").GetRectTransform()->LaidOutRect(),
+               {-960 / scale, -540 / scale, 1920 / scale, 1080 / scale}, "background over the window");
+    const std::vector<std::string>& journal = UiTest::PointerProbe::Journal();
+    Tap({528 + 50 * scale, 50 * scale});
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "corner.Click"), 1) << "drawn at the area's corner";
+    Tap({50 * scale, 50 * scale});  // in the bar left of the game area: nothing there
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "corner.Click"), 1) << "the bar holds no button";
+    Engine::Application::SetScreenSize(1080, 1920);
 }
 
 }  // namespace
