@@ -68,7 +68,10 @@ GameHost::GameHost(const HostSettings& settings) {
 
 GameHost::~GameHost() {
     if (!_loop) return;
-    if (_window) RememberWindow(*_preferences, _window->Geometry());
+    if (_window) {
+        RememberWindow(*_preferences, _window->Geometry());
+        _window->Hide();  // gone for the player at once; saving and tearing down follow
+    }
     _loop->Quit();
     _loop.reset();
 }

@@ -60,6 +60,8 @@ std::optional<Engine::PixelRect> ReadRememberedWindow(Engine::Preferences& store
 }
 
 void RememberWindow(Engine::Preferences& store, const Engine::PixelRect& window) {
+    // Each entry is written durably on its own: a window closed where it opened writes nothing.
+    if (ReadRememberedWindow(store) == window) return;
     store.SetInt(WINDOW_X_KEY, window.x);
     store.SetInt(WINDOW_Y_KEY, window.y);
     store.SetInt(WINDOW_WIDTH_KEY, window.width);

@@ -94,6 +94,8 @@ PixelRect SdlWindowRenderer::Geometry() const {
     return geometry;
 }
 
+void SdlWindowRenderer::Hide() { SDL_HideWindow(_window); }
+
 std::vector<PixelRect> SdlWindowRenderer::UsableDisplayAreas() {
     std::vector<PixelRect> areas;
     const int displays = SDL_GetNumVideoDisplays();

@@ -51,6 +51,8 @@ public:
     void SetIcon(const Image& icon);
     // The window's position and size in window coordinates, as the desktop has them now.
     PixelRect Geometry() const;
+    // Takes the window off the screen (the game is closing); drawing into it stays valid.
+    void Hide();
     // The usable area (without task bars and docks) of every display, in window coordinates;
     // empty when the video driver reports none.
     static std::vector<PixelRect> UsableDisplayAreas();
