@@ -7,6 +7,8 @@
 #include "platform/base/Log.h"
 #include "platform/ui/Text.h"
 
+#include <algorithm>
+
 namespace MultiLanguage {
 namespace {
 
@@ -50,6 +52,11 @@ void MultiLanguageText::SetFontCharacteristics(const std::string& language, bool
     label->font = look.Font;
     label->fontStyle = look.FontStyle;
     label->fontSize = look.Size;
+    // A best-fit label grows up to the preset's size and shrinks from there to fit its box.
+    if (label->bestFit) {
+        label->bestFitMaxSize = look.Size;
+        label->bestFitMinSize = std::min(label->bestFitMinSize, look.Size);
+    }
     label->lineSpacing = look.LineSpacing;
     label->SetVerticesDirty();
     _caseFormat = look.CaseFormat;

@@ -1,7 +1,8 @@
 // The localized label: drives the UI Text on the same object with the translation of its
 // id, and applies a font style preset (font, style, size, line spacing and letter case) for
-// the current language. Active texts re-apply both when the language changes; a text that was
-// inactive then catches up when it becomes active again.
+// the current language; a best-fit label takes the preset's size as the largest it grows to.
+// Active texts re-apply both when the language changes; a text that was inactive then catches
+// up when it becomes active again.
 #pragma once
 
 #include "localization/CaseFormat.h"

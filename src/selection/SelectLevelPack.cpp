@@ -22,6 +22,9 @@ namespace {
 constexpr int STARS_PER_LEVEL = 3;
 // The statistics panel of the scene; found only while it shows.
 constexpr const char* STATISTICS_PANEL = "StatisticsPanel";
+// The grid's title names the mode it shows; a grid opened without a mode shows standard packs.
+constexpr const char* STANDARD_TITLE_ID = "Standard mode packs";
+constexpr const char* ROTATION_TITLE_ID = "Rotation mode packs";
 
 // The named direct child of a pack button, or null with a log line naming the template.
 Engine::GameObject* ButtonPart(Engine::GameObject& button, const char* name, const std::string& prefab) {
@@ -43,7 +46,19 @@ void TintImage(Engine::GameObject* object, Engine::Color color) {
 
 void SelectLevelPack::Start() {
     ShownMode::ChooseStandardModeWhenNone();
+    ShowModeTitle();
     FillGrid();
+}
+
+void SelectLevelPack::ShowModeTitle() {
+    Engine::GameObject* title = GetWorld().Find("Title");
+    auto* label = title ? title->GetComponent<MultiLanguage::MultiLanguageText>() : nullptr;
+    if (!label) {
+        Engine::Log::Write("SelectLevelPack: the scene has no localized \"Title\"; the mode is not named");
+        return;
+    }
+    const bool rotation = GameManager::levelMode == GameManager::ROTATION_MODE;
+    label->SetTranslateId(rotation ? ROTATION_TITLE_ID : STANDARD_TITLE_ID);
 }
 
 void SelectLevelPack::OnEnable() {

@@ -1,8 +1,8 @@
 // The pack grid of "SelectPackScene": one button per pack of the current mode, made from
 // `buttonPrefab` under the scene object "ButtonsPanel". Each shows the pack's name and colours
 // (its level group), its "Unlocked" face with the stars collected or its "Locked" face, and a
-// completed mark; an unlocked pack opens its level grid. The back action returns home, or
-// first closes the statistics panel when it is up.
+// completed mark; an unlocked pack opens its level grid. The title (scene object "Title") names
+// the mode. The back action returns home, or first closes the statistics panel when it is up.
 #pragma once
 
 #include "platform/base/Event.h"
@@ -22,6 +22,8 @@ public:
     // Builds the grid from the progress records, creating a pack's missing entries. Runs once
     // before the first frame. Packs without a level group are left out (logged).
     void FillGrid();
+    // Shows the name of the current mode's packs in the scene's "Title" (standard without a mode).
+    void ShowModeTitle();
     // Opens the level grid of pack `level` (1-based): sets the current pack, loads "SelectLevel".
     void LoadLevel(int level);
     // The back action: loads the home scene through the puzzle controller, unless the scene's

@@ -120,7 +120,8 @@ TEST_P(GameLoop, SolvesALevelGoesOnAndComesBackHomeWithTheNewStars) {
     const json packs = Dump("packs.json");
     EXPECT_EQ(packs["scene"], "SelectPackScene");
     EXPECT_EQ(TextOf(packs, "Canvas/ButtonsPanel/Pack1/Unlocked/StarsCollectedText"), total);
-    EXPECT_EQ(TextOf(packs, "Canvas/Title"), Translation(c.lang, "Select a pack"));
+    EXPECT_EQ(TextOf(packs, "Canvas/Title"), Translation(c.lang, mode == "RP" ? "Rotation mode packs" : "Standard mode packs"))
+        << "the pack grid names its mode";
 
     const json home = Dump("home.json");
     EXPECT_EQ(home["scene"], "HomeScene");

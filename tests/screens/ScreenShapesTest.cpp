@@ -1,0 +1,112 @@
+// Every screen at every shape the game runs on (portrait phones from 9:16 to 9:21, tablets, small
+// and landscape desktop windows) in every shipped language, walked as a player would: home, the
+// pack grid, the level grid, a 4x4 level and its result dialog, a 6x6 level, the end of the
+// game. Each screen is laid out and inspected: texts fit their boxes, buttons are large enough,
+// apart and inside the visible game area.
+#include "screens/LayoutInspector.h"
+#include "screens/ScreenFixture.h"
+
+#include "levels/LevelName.h"
+#include "localization/MultiLanguageManager.h"
+#include "platform/app/Application.h"
+#include "platform/render/GameArea.h"
+#include "platform/ui/UiSystem.h"
+#include "puzzle/GameManager.h"
+
+#include <memory>
+#include <sstream>
+#include <tuple>
+
+namespace {
+
+struct Shape {
+    const char* name;
+    int width;
+    int height;
+};
+
+const Shape SHAPES[] = {
+    {"Phone9x16", 1080, 1920}, {"Phone20x9", 1080, 2400}, {"SmallPhone20x9", 720, 1600}, {"Phone21x9", 1080, 2520},
+    {"Tablet3x4", 1536, 2048}, {"Tablet4x5", 1600, 2000}, {"NarrowWindow", 360, 1000}, {"SmallWindow", 540, 700},
+    {"WideWindow", 1200, 600}, {"Landscape16x9", 1920, 1080},
+};
+
+const char* const LANGUAGES[] = {"en", "de", "es", "fr", "it", "nl", "pl", "pt", "ru", "tr", "uk"};
+
+class ScreenShapes : public ScreenFixture, public ::testing::WithParamInterface<std::tuple<Shape, const char*>> {
+protected:
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        Engine::Application::SetScreenSize(Screen().width, Screen().height);
+        _ui = std::make_unique<Engine::UiSystem>(game.World());
+    }
+    void TearDown() override { _ui.reset(); }
+
+    const Shape& Screen() const { return std::get<0>(GetParam()); }
+
+    // Lays the current frame out again and records every problem under `screen`.
+    void Inspect(const std::string& screen) {
+        _ui->Refresh();
+        const Engine::PixelRect area = Engine::GameAreaOf({Screen().width, Screen().height});
+        const Engine::ScreenBox visible{static_cast<float>(area.x), static_cast<float>(area.y),
+                                        static_cast<float>(area.x + area.width), static_cast<float>(area.y + area.height)};
+        for (const std::string& problem : ScreenCheck::Inspect(_ui->DrawList(), visible)) {
+            _problems << "  " << screen << ": " << problem << "\n";
+        }
+    }
+
+    // Solves LP1_level-1 the way a player would: its vertical straight one cell to the left.
+    void SolveFirstLevel() {
+        game.Press({1.59f, 1.06f});
+        game.Frames(2);
+        game.Move({0.53f, 1.06f});
+        game.Frames(10);
+        game.Release({0.53f, 1.06f});
+        game.FramesUntil([&] { return Find("Next") != nullptr; }, 400);
+        game.Frames(60);  // the dialog's pop-in
+    }
+
+    void WalkEveryScreen(const std::string& language) {
+        StartGame();
+        MultiLanguage::MultiLanguageManager::SetCurrentLanguage(language);
+        game.Frames(40);
+        Inspect("home");
+        OpenPackGrid(false);
+        game.Frames(30);
+        Inspect("pack grid");
+        OpenLevelGrid(1);
+        game.Frames(30);
+        Inspect("level grid");
+        Press("Level1");
+        game.Frames(60);
+        Inspect("level LP1_level-1");
+        SolveFirstLevel();
+        Inspect("result dialog");
+        GameManager::currentPack = 4;
+        GameManager::currentLevel = 30;
+        ASSERT_TRUE(game.Load(Levels::FormatLevelName({"LP", 4, 30})));
+        game.Frames(60);
+        Inspect("level LP4_level-30");
+        ASSERT_TRUE(game.Load("EndGameScene"));
+        game.Frames(40);
+        Inspect("end of the game");
+    }
+
+    std::ostringstream _problems;
+
+private:
+    std::unique_ptr<Engine::UiSystem> _ui;
+};
+
+TEST_P(ScreenShapes, EveryScreenFits) {
+    WalkEveryScreen(std::get<1>(GetParam()));
+    EXPECT_EQ(_problems.str(), "") << Screen().width << "x" << Screen().height << " in " << std::get<1>(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShapeAndLanguage, ScreenShapes,
+                         ::testing::Combine(::testing::ValuesIn(SHAPES), ::testing::ValuesIn(LANGUAGES)),
+                         [](const auto& param) {
+                             return std::string(std::get<0>(param.param).name) + "_" + std::get<1>(param.param);
+                         });
+
+}  // namespace
