@@ -45,7 +45,8 @@ void LevelHud::FitCanvas() const {
         return;
     }
     scaler->referenceResolution = {REFERENCE_WIDTH, REFERENCE_HEIGHT};
-    scaler->matchWidthOrHeight = MATCH_WIDTH_OR_HEIGHT;
+    scaler->uiScaleMode = Engine::ScaleMode::ScaleWithScreenSize;
+    scaler->screenMatchMode = Engine::ScreenMatchMode::Expand;
 }
 
 void LevelHud::ShowPackAndLevel() const {

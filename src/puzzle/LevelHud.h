@@ -9,10 +9,10 @@
 class LevelHud : public Engine::Component {
     ENGINE_COMPONENT(LevelHud)
 public:
-    // Reference canvas and width-or-height match of a level scene's UI.
+    // Reference canvas of a level scene's UI; it expands from it, so the whole reference layout
+    // fits every screen shape.
     static constexpr float REFERENCE_WIDTH = 1080.0f;
     static constexpr float REFERENCE_HEIGHT = 1920.0f;
-    static constexpr float MATCH_WIDTH_OR_HEIGHT = 0.8f;
     // Where the bottom bar sits: its bottom edge this far above the screen's bottom, centred.
     static constexpr float BOTTOM_BAR_Y = 180.0f;
 

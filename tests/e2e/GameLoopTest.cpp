@@ -110,16 +110,16 @@ TEST_P(GameLoop, SolvesALevelGoesOnAndComesBackHomeWithTheNewStars) {
     EXPECT_EQ(TextOf(levels, "Canvas/Header/StarsRow/CollectedStars"), total);
     EXPECT_EQ(TextOf(levels, "Canvas/Header/PackTitle"), Translation(c.lang, "Easy"));
     for (const char* star : {"Star1", "Star2", "Star3"}) {
-        const json image = Object(levels, std::string("Canvas/Buttons-Panel/Level1/LevelUnlocked/") + star);
+        const json image = Object(levels, std::string("Canvas/LevelList/Buttons-Panel/Level1/LevelUnlocked/") + star);
         ASSERT_FALSE(image.is_null()) << star;
         EXPECT_EQ(image["components"]["Image"]["sprite"], "art/star.svg") << star;
     }
-    EXPECT_EQ(Object(levels, "Canvas/Buttons-Panel/Level2/LevelUnlocked")["activeSelf"], true);
-    EXPECT_EQ(Object(levels, "Canvas/Buttons-Panel/Level3/LockImage")["activeSelf"], true);
+    EXPECT_EQ(Object(levels, "Canvas/LevelList/Buttons-Panel/Level2/LevelUnlocked")["activeSelf"], true);
+    EXPECT_EQ(Object(levels, "Canvas/LevelList/Buttons-Panel/Level3/LockImage")["activeSelf"], true);
 
     const json packs = Dump("packs.json");
     EXPECT_EQ(packs["scene"], "SelectPackScene");
-    EXPECT_EQ(TextOf(packs, "Canvas/ButtonsPanel/Pack1/Unlocked/StarsCollectedText"), total);
+    EXPECT_EQ(TextOf(packs, "Canvas/PackList/ButtonsPanel/Pack1/Unlocked/StarsCollectedText"), total);
     EXPECT_EQ(TextOf(packs, "Canvas/Title"), Translation(c.lang, mode == "RP" ? "Rotation mode packs" : "Standard mode packs"))
         << "the pack grid names its mode";
 

@@ -60,7 +60,7 @@ TEST_F(LevelScene, TheHeadsUpDisplayShowsThePacksNameColoursAndTheLevelNumber) {
     EXPECT_EQ(bar->pivot, (Engine::Vec2{0.5f, 0}));
     const auto* scaler = game.World().FindObjectOfType<Engine::CanvasScaler>();
     EXPECT_EQ(scaler->referenceResolution, (Engine::Vec2{1080, 1920}));
-    EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight, 0.8f);
+    EXPECT_EQ(scaler->screenMatchMode, Engine::ScreenMatchMode::Expand) << "the whole reference layout fits";
     EXPECT_EQ(Engine::Camera::Main()->backgroundColor,
               MultiLanguage::ColorsPreset::GetColorByNameShade(MultiLanguage::ColorName::Gray, MultiLanguage::ColorShade::Dark));
 }

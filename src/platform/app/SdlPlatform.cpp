@@ -14,6 +14,17 @@ Vec2 ScaledPoint(float x, float y, float pixelScale) { return {x * pixelScale, y
 
 bool IsBackKey(SDL_Keycode key) { return key == SDLK_ESCAPE || key == SDLK_AC_BACK; }
 
+// The arrow and page keys scroll lists (held keys repeat); false for any other key.
+bool ScrollKey(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_UP: Input::Scroll({0.0f, 1.0f}); return true;
+        case SDLK_DOWN: Input::Scroll({0.0f, -1.0f}); return true;
+        case SDLK_PAGEUP: Input::ScrollPage(1); return true;
+        case SDLK_PAGEDOWN: Input::ScrollPage(-1); return true;
+        default: return false;
+    }
+}
+
 }  // namespace
 
 SdlPlatform::SdlPlatform(bool headless) {
@@ -61,6 +72,7 @@ PlatformEvents SdlPlatform::Poll(float pixelScale) {
                     Input::BackKeyDown();
                     events.input = true;
                 }
+                if (ScrollKey(event.key.keysym.sym)) events.input = true;
                 break;
             case SDL_KEYUP:
                 if (IsBackKey(event.key.keysym.sym)) {
@@ -68,6 +80,12 @@ PlatformEvents SdlPlatform::Poll(float pixelScale) {
                     events.input = true;
                 }
                 break;
+            case SDL_MOUSEWHEEL: {
+                const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                Input::Scroll({flip * static_cast<float>(event.wheel.x), flip * static_cast<float>(event.wheel.y)});
+                events.input = true;
+                break;
+            }
             case SDL_WINDOWEVENT:
                 switch (event.window.event) {
                     case SDL_WINDOWEVENT_SIZE_CHANGED:

@@ -8,6 +8,8 @@ void Input::BeginFrame() {
     _pressed = false;
     _released = false;
     _backReleased = false;
+    _scrollLines = {};
+    _scrollPages = 0;
 }
 
 void Input::PointerDown(Vec2 position) {

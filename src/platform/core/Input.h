@@ -1,5 +1,6 @@
-// The primary pointer (left mouse button or first touch) and the back key, as the game reads
-// them each frame: pressed or released during this frame, held, and the screen position.
+// The primary pointer (left mouse button or first touch), the back key and the scrolling asked
+// for (mouse wheel, arrow and page keys), as the game reads them each frame: pressed or released
+// during this frame, held, the screen position, the lines and pages to scroll.
 // The back key acts when it is let go, as a phone's back button does: holding it does nothing
 // yet, and a release that follows no press seen by the game is ignored.
 // The runner feeds platform events in; everything else only reads.
@@ -18,6 +19,11 @@ public:
     static Vec2 PointerPosition() { return _position; }
     // True in the frame the back key was released after a press.
     static bool BackKeyReleasedThisFrame() { return _backReleased; }
+    // Lines to scroll this frame (wheel notches, Up and Down keys); y > 0 towards the top of a
+    // list, x > 0 towards its right end.
+    static Vec2 ScrollLines() { return _scrollLines; }
+    // Pages to scroll this frame (Page Up > 0, Page Down < 0).
+    static int ScrollPages() { return _scrollPages; }
 
     // Called by the runner: clears the per-frame flags before this frame's events.
     static void BeginFrame();
@@ -29,6 +35,8 @@ public:
     static void BackKeyUp();
     // A whole press and release within one frame, as a script's `back` line gives.
     static void BackKey();
+    static void Scroll(Vec2 lines) { _scrollLines = _scrollLines + lines; }
+    static void ScrollPage(int pages) { _scrollPages += pages; }
     static void Reset();
 
 private:
@@ -38,6 +46,8 @@ private:
     static inline bool _backHeld = false;
     static inline bool _backReleased = false;
     static inline Vec2 _position;
+    static inline Vec2 _scrollLines;
+    static inline int _scrollPages = 0;
 };
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 // release.
 #include "platform/ui/ScrollRect.h"
 
+#include "platform/core/Input.h"
 #include "platform/core/Time.h"
 
 #include <algorithm>
@@ -12,6 +13,8 @@ namespace {
 
 // Below this speed (canvas units per second) inertia stops.
 constexpr float REST_SPEED = 1.0f;
+// A page scrolls this much of the viewport's height, so the last line stays in sight.
+constexpr float PAGE_FRACTION = 0.9f;
 
 // How far [min, max] (content edges) must move to cover [viewMin, viewMax] after `delta`;
 // content smaller than the view is kept at the view's start edge (`startAtMax` for y: the top).
@@ -95,7 +98,21 @@ void ScrollRect::OnEndDrag(const DragEventData&) {
     if (!inertia) _velocity = {};
 }
 
+void ScrollRect::ApplyScrollInput() {
+    const Vec2 lines = Input::ScrollLines();
+    const int pages = Input::ScrollPages();
+    if ((lines.x == 0.0f && lines.y == 0.0f && pages == 0) || _dragging) return;
+    const RectTransform* view = Viewport();
+    const float page = view ? view->LaidOutRect().height * PAGE_FRACTION : 0.0f;
+    // Scrolling towards the top of a list shows what lies above: the content moves down.
+    const float sensitivity = std::isfinite(scrollSensitivity) ? scrollSensitivity : 0.0f;
+    const Vec2 delta{lines.x * sensitivity, -lines.y * sensitivity - static_cast<float>(pages) * page};
+    _velocity = {};
+    MoveContent(delta);
+}
+
 void ScrollRect::LateUpdate() {
+    ApplyScrollInput();
     if (_dragging || !inertia || (_velocity.x == 0.0f && _velocity.y == 0.0f)) return;
     const float seconds = Time::UnscaledDeltaTime();
     const float rate = std::clamp(decelerationRate, 0.0f, 1.0f);
@@ -115,7 +132,8 @@ void ScrollRect::Register(ComponentRegistry& registry) {
             .Field("vertical", &ScrollRect::vertical)
             .Field("movementType", &ScrollRect::movementType)
             .Field("inertia", &ScrollRect::inertia)
-            .Field("decelerationRate", &ScrollRect::decelerationRate);
+            .Field("decelerationRate", &ScrollRect::decelerationRate)
+            .Field("scrollSensitivity", &ScrollRect::scrollSensitivity);
     });
 }
 

@@ -194,4 +194,32 @@ TEST_F(ClipsAndScrolls, DraggingScrollsTheContentWithinItsBoundsAndIsNoClick) {
     EXPECT_NEAR(ContentY(), 0.0f, 0.01f) << "the top edge stops at the viewport's top";
 }
 
+TEST_F(ClipsAndScrolls, WheelAndKeysScrollByLinesAndPagesWithinTheBounds) {
+    LoadScrollView();  // 1000 units of content in a 400 unit view: it moves from 0 to 600
+    struct Step {
+        const char* name;
+        Vec2 lines;
+        int pages;
+        float contentY;  // after the step
+    };
+    const Step steps[] = {
+        {"a wheel notch down shows what lies below", {0, -1}, 0, 120},
+        {"three notches at once", {0, -3}, 0, 480},
+        {"Page Down: most of the view, stopped at the end", {0, 0}, -1, 600},
+        {"Page Up", {0, 0}, 1, 240},
+        {"a sideways notch moves nothing in a vertical list", {-1, 0}, 0, 240},
+        {"the Up key, twice", {0, 2}, 0, 0},
+        {"beyond the top", {0, 1}, 0, 0},
+    };
+    for (const Step& step : steps) {
+        Frame([&] {
+            Engine::Input::Scroll(step.lines);
+            Engine::Input::ScrollPage(step.pages);
+        });
+        EXPECT_NEAR(ContentY(), step.contentY, 0.01f) << step.name;
+    }
+    Frame();
+    EXPECT_NEAR(ContentY(), 0.0f, 0.01f) << "scrolling lasts one frame";
+}
+
 }  // namespace
