@@ -2,22 +2,19 @@
 // script that plays as a player would (a mode, a pack, a level solved, the next level, the back
 // key all the way home), in both modes and in several languages; the dumps it writes are checked,
 // and it leaves a screenshot of every screen on the way.
+#include "RunPathwell.h"
+
 #include "platform/render/ImageFile.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -43,26 +40,7 @@ protected:
     void TearDown() override { fs::remove_all(folder); }
 
     // Runs the program in `folder` with `arguments` (no shell); its output goes to output.txt.
-    int Run(const std::vector<std::string>& arguments) const {
-        std::vector<std::string> all = {PATHWELL_BINARY};
-        all.insert(all.end(), arguments.begin(), arguments.end());
-        std::vector<char*> argv;
-        for (std::string& argument : all) argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        const std::string output = (folder / "output.txt").string();
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-        posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-        pid_t pid = 0;
-        const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        if (spawned != 0) return -1;
-        int status = 0;
-        waitpid(pid, &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
+    int Run(const std::vector<std::string>& arguments) const { return E2e::RunPathwell(folder, arguments); }
     json Dump(const std::string& file) const {
         std::ifstream in(folder / file);
         return json::parse(in, nullptr, false);

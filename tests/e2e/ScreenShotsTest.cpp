@@ -1,0 +1,104 @@
+// Every screen at the shapes a player meets (a 9:16 and a 9:21 phone, a 3:4 tablet, a landscape
+// desktop window): the program plays from home to a solved level and shoots each screen, then
+// the end of a pack. The pictures stay in the build's tests/e2e/screens folder to be looked at;
+// the test checks their size, that the board sits in the middle, and that beside the portrait
+// game area of a landscape window there is only the dark background (no button, no text).
+#include "RunPathwell.h"
+
+#include "platform/render/GameArea.h"
+#include "platform/render/ImageFile.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Shape {
+    const char* name;
+    int width;
+    int height;
+};
+
+// The horizontal centre of the pixels of the board's yellow tiles, or -1 without any.
+double TileCentreX(const Engine::Image& image) {
+    double sum = 0.0;
+    long count = 0;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const uint8_t* p = &image.pixels[(static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)) * 4];
+            if (p[0] > 200 && p[1] > 140 && p[1] < 210 && p[2] < 110) {
+                sum += x;
+                ++count;
+            }
+        }
+    }
+    return count > 0 ? sum / static_cast<double>(count) : -1.0;
+}
+
+// The brightest channel of any pixel outside `area`; 0 when the area covers the image.
+int BrightestOutside(const Engine::Image& image, const Engine::PixelRect& area) {
+    int brightest = 0;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            if (x >= area.x && x < area.x + area.width && y >= area.y && y < area.y + area.height) continue;
+            const uint8_t* p = &image.pixels[(static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)) * 4];
+            brightest = std::max({brightest, static_cast<int>(p[0]), static_cast<int>(p[1]), static_cast<int>(p[2])});
+        }
+    }
+    return brightest;
+}
+
+// The background art and the dialog's shade stay below this; buttons and texts are far brighter.
+constexpr int DARK_BACKGROUND = 100;
+
+class ScreenShots : public ::testing::TestWithParam<Shape> {
+protected:
+    void SetUp() override {
+        folder = fs::path(PATHWELL_E2E_OUTPUT) / "screens" / GetParam().name;
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    std::string Size() const { return std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height); }
+    void ExpectShot(const std::string& file) const {
+        const auto image = Engine::ImageFile::Load(folder / file);
+        ASSERT_TRUE(image.has_value()) << file;
+        EXPECT_EQ(image->width, GetParam().width) << file;
+        EXPECT_EQ(image->height, GetParam().height) << file;
+        const Engine::PixelRect area = Engine::GameAreaOf({GetParam().width, GetParam().height});
+        EXPECT_LT(BrightestOutside(*image, area), DARK_BACKGROUND) << file << ": only the background beside the game";
+    }
+
+    fs::path folder;
+};
+
+TEST_P(ScreenShots, EveryScreenIsShotAndTheGameSitsInTheMiddle) {
+    ASSERT_EQ(E2e::RunPathwell(folder, {"--headless", "--size", Size(), "--data-dir", (folder / "data").string(),
+                                        "--script", std::string(PATHWELL_E2E_SCRIPTS) + "/every_screen.txt"}),
+              0)
+        << std::ifstream(folder / "output.txt").rdbuf();
+    ASSERT_EQ(E2e::RunPathwell(folder, {"--headless", "--size", Size(), "--data-dir", (folder / "data").string(),
+                                        "--scene", "EndGameScene", "--frames", "40", "--screenshot", "end.png"}),
+              0)
+        << std::ifstream(folder / "output.txt").rdbuf();
+    for (const char* shot : {"home.png", "packs.png", "levels.png", "level.png", "solved.png", "end.png"}) ExpectShot(shot);
+
+    const auto level = Engine::ImageFile::Load(folder / "level.png");
+    ASSERT_TRUE(level.has_value());
+    const double centre = TileCentreX(*level);
+    ASSERT_GE(centre, 0.0) << "the board's tiles show";
+    EXPECT_LT(std::abs(centre - GetParam().width * 0.5), GetParam().width * 0.05) << "the board is centred";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShots,
+                         ::testing::Values(Shape{"phone_9x16", 1080, 1920}, Shape{"phone_9x21", 1080, 2520},
+                                           Shape{"tablet_3x4", 1536, 2048}, Shape{"landscape_16x9", 1920, 1080}),
+                         [](const ::testing::TestParamInfo<Shape>& shape) { return std::string(shape.param.name); });
+
+}  // namespace
