@@ -62,7 +62,7 @@ protected:
         game.Move({0.53f, 1.06f});
         game.Frames(10);
         game.Release({0.53f, 1.06f});
-        game.FramesUntil([&] { return Find("Next") != nullptr; }, 400);
+        ASSERT_TRUE(game.FramesUntil([&] { return Find("Next") != nullptr; }, 400)) << "the result dialog shows";
         game.Frames(60);  // the dialog's pop-in
     }
 
@@ -81,6 +81,7 @@ protected:
         game.Frames(60);
         Inspect("level LP1_level-1");
         SolveFirstLevel();
+        if (HasFatalFailure()) return;
         Inspect("result dialog");
         GameManager::currentPack = 4;
         GameManager::currentLevel = 30;
