@@ -1,11 +1,12 @@
 // Every screen at every shape the game runs on (portrait phones from 9:16 to 9:21, tablets, small
 // and landscape desktop windows) in every shipped language, walked as a player would: home, the
-// pack grid, the level grid, a 4x4 level and its result dialog, a 6x6 level, the end of the
-// game. Each screen is laid out and inspected: texts fit their boxes, buttons are large enough,
+// pack grid and its statistics panel, the level grid, a 4x4 level and its result dialog, a 6x6
+// level, the end of the game. Each screen is laid out and inspected: texts fit their boxes, buttons are large enough,
 // apart and inside the visible game area.
 #include "screens/LayoutInspector.h"
 #include "screens/ScreenFixture.h"
 
+#include "levels/LevelName.h"
 #include "localization/MultiLanguageManager.h"
 #include "platform/app/Application.h"
 #include "platform/render/GameArea.h"
@@ -13,8 +14,8 @@
 #include "puzzle/GameManager.h"
 
 #include <memory>
-#include <tuple>
 #include <sstream>
+#include <tuple>
 
 namespace {
 
@@ -73,6 +74,11 @@ protected:
         OpenPackGrid(false);
         game.Frames(30);
         Inspect("pack grid");
+        Press("Statistics");
+        game.Frames(60);
+        Inspect("statistics panel");
+        Back();
+        game.Frames(60);
         OpenLevelGrid(1);
         game.Frames(30);
         Inspect("level grid");
@@ -84,7 +90,7 @@ protected:
         Inspect("result dialog");
         GameManager::currentPack = 4;
         GameManager::currentLevel = 30;
-        ASSERT_TRUE(game.Load("LP4_level-30"));
+        ASSERT_TRUE(game.Load(Levels::FormatLevelName({"LP", 4, 30})));
         game.Frames(60);
         Inspect("level LP4_level-30");
         ASSERT_TRUE(game.Load("EndGameScene"));
