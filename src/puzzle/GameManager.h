@@ -5,6 +5,7 @@
 
 #include "levels/GameModes.h"
 #include "platform/core/ComponentRegistry.h"
+#include "puzzle/BoardCells.h"
 
 #include <string>
 #include <vector>
@@ -124,9 +125,16 @@ public:
     static void Register(Engine::ComponentRegistry& registry);
 
 private:
-    void SnapNearest(Engine::GameObject& container, Engine::Vec3 centre);
+    void SnapNearest(Engine::GameObject& container, Engine::Vec3 centre, float tolerance);
     void ReanchorHints(Engine::GameObject& hint, Engine::GameObject& tilesObject);
-    void LayCells(Engine::GameObject& tilesObject, const class Board& grid);
+    void LayCells(Engine::GameObject& tilesObject, const class Board& grid, float pitch);
+    // Ends a walk that found no complete path.
+    void BreakWalk();
+    // True once every tile has finished growing in.
+    bool BoardGrown() const;
+    // A walk that failed while tiles were still growing in: their track ends were too small to
+    // touch, so the walk runs again once they have all appeared.
+    void RecheckWhenGrown();
     void CollectTiles();
     std::pair<int, int> CellIndex(Engine::Vec3 world) const;
     Engine::GameObject* PointerHit() const;
@@ -134,4 +142,8 @@ private:
     float _startSize = -1.0f;
     float _step = 0.06f;
     bool _checking = false;
+    BoardCells _cells;
+    BoardCell _slideFrom;
+    BoardCell _slideTo;
+    bool _recheckWhenGrown = false;
 };

@@ -13,6 +13,7 @@
 #include "puzzle/Tile.h"
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -61,6 +62,14 @@ void GameManager::CheckClickPosition() {
     std::tie(moveToX, moveToY) = CellIndex(cell);
     Engine::GameObject* tile = targetTile.Get();
     if (!tile || boardState != NO_MOVE) return;
+    // The board knows which cells hold a tile; a neighbour still growing in has no collider
+    // large enough to cover its cell, but its cell is taken all the same.
+    const Engine::Vec3 from = tile->GetTransform().Position();
+    const std::optional<BoardCell> fromCell = _cells.CellAt({from.x, from.y});
+    const std::optional<BoardCell> toCell = _cells.CellAt({cell.x, cell.y});
+    if (!fromCell || !toCell || _cells.Occupant(*toCell)) return;
+    _slideFrom = *fromCell;
+    _slideTo = *toCell;
     if (tileY == moveToY) {
         if (tileX == moveToX - 1) boardState = MOV_RIGHT;
         if (tileX == moveToX + 1) boardState = MOV_LEFT;
@@ -77,6 +86,7 @@ void GameManager::MoveTile(Engine::GameObject& tile) {
     if (transform.Position() != targetPosition) {
         transform.SetPosition(Engine::MoveTowards(transform.Position(), targetPosition, Tile::movSpeed * Engine::Time::DeltaTime()));
     } else {
+        _cells.Move(_slideFrom, _slideTo);
         FinishMove();
     }
 }
@@ -92,6 +102,7 @@ void GameManager::UpdateLevel() {
     if (_checking) return;
     const Ball* rolling = ballScript.Get();
     const bool ballMoving = rolling && rolling->move;
+    if (boardState == NO_MOVE && !ballMoving) RecheckWhenGrown();
 
     if (Engine::Input::PointerPressedThisFrame() && boardState == NO_MOVE && !ballMoving && !goalAchieved) {
         startSwipe = true;

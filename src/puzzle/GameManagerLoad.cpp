@@ -12,6 +12,7 @@
 #include "platform/physics2d/Collider2D.h"
 #include "puzzle/Ball.h"
 #include "puzzle/Board.h"
+#include "puzzle/BoardCells.h"
 #include "puzzle/FixedStar.h"
 #include "puzzle/GameManager.h"
 #include "puzzle/LevelHud.h"
@@ -21,8 +22,6 @@
 
 namespace {
 
-// A tile lies within this distance (per axis) of a cell centre to be snapped onto it: 10 x step.
-constexpr float SNAP_TOLERANCE_STEPS = 10.0f;
 // The hit rectangle of a cell is the pitch less this inset.
 constexpr float CELL_RECT_INSET = 0.1f;
 // Hit rectangles lie behind the tiles (z 0), so a covered cell answers with its tile.
@@ -71,7 +70,11 @@ void GameManager::LoadLevel() {
         Engine::Transform& cameraTransform = main->GetTransform();
         cameraTransform.SetPosition(cameraTransform.Position() + Engine::Vec3{2 * _step, -2 * _step, 0});
     }
-    LayCells(*tilesObject, *grid);
+    const float pitch = grid->gridSize.x / grid->mapSize.x + BoardCells::TILE_GAP;
+    LayCells(*tilesObject, *grid, pitch);
+    _cells = BoardCells(static_cast<int>(grid->mapSize.x), static_cast<int>(grid->mapSize.y), {origin.x, origin.y}, pitch);
+    _cells.Fill(tiles);
+    _recheckWhenGrown = false;
 
     if (Engine::GameObject* start = startTile.Get(); start && ball) {
         ball->GetTransform().SetPosition(start->GetTransform().Position());
@@ -96,8 +99,7 @@ void GameManager::CollectTiles() {
     }
 }
 
-void GameManager::SnapNearest(Engine::GameObject& container, Engine::Vec3 centre) {
-    const float tolerance = SNAP_TOLERANCE_STEPS * _step;
+void GameManager::SnapNearest(Engine::GameObject& container, Engine::Vec3 centre, float tolerance) {
     for (Engine::GameObject* child : container.Children()) {
         const Engine::Vec3 local = child->GetTransform().LocalPosition();
         if (std::fabs(local.x - centre.x) < tolerance && std::fabs(local.y - centre.y) < tolerance) {
@@ -116,15 +118,15 @@ void GameManager::ReanchorHints(Engine::GameObject& hint, Engine::GameObject& ti
     GetWorld().DestroyImmediate(holder);
 }
 
-void GameManager::LayCells(Engine::GameObject& tilesObject, const Board& grid) {
+void GameManager::LayCells(Engine::GameObject& tilesObject, const Board& grid, float pitch) {
     Engine::World& world = GetWorld();
     Engine::GameObject* parent = tilesObject.Parent();
     Engine::GameObject& backgrounds = world.CreateObject("Backgrounds", parent);
     backgrounds.GetTransform().SetLocalPosition(tilesObject.GetTransform().LocalPosition());
     backgrounds.SetAsFirstSibling();
 
-    const float pitch = grid.gridSize.x / grid.mapSize.x + _step;
     const float half = pitch * 0.5f;
+    const float tolerance = BoardCells::SnapTolerance(pitch);
     Engine::GameObject* hint = world.Find("Hint");
     if (hint) ReanchorHints(*hint, tilesObject);
 
@@ -133,8 +135,8 @@ void GameManager::LayCells(Engine::GameObject& tilesObject, const Board& grid) {
     for (int i = 0; i < columns; ++i) {
         for (int j = 0; j < rows; ++j) {
             const Engine::Vec3 centre{half + pitch * static_cast<float>(i), -(pitch * static_cast<float>(j)) - half, 0};
-            SnapNearest(tilesObject, centre);
-            if (hint) SnapNearest(*hint, centre);
+            SnapNearest(tilesObject, centre, tolerance);
+            if (hint) SnapNearest(*hint, centre, tolerance);
 
             if (Engine::GameObject* background = Engine::SceneLoader::InstantiateResource(world, "TileBackground", &backgrounds)) {
                 if (auto* sprite = background->GetComponent<Engine::SpriteRenderer>()) {

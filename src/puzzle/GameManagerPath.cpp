@@ -23,15 +23,37 @@ Engine::GameObject* ConnectedTileOf(const Engine::GameObject& tile, const char* 
 void GameManager::CheckPathCompleted() {
     if (goalAchieved) return;
     _checking = true;
-    Ball* rolling = ballScript.Get();
+    // Each walk decides afresh which tiles are on the path: after the win, the tiles left
+    // unconnected fall.
+    for (const auto& object : tiles) {
+        if (Tile* tile = object ? object->GetComponent<Tile>() : nullptr) tile->connected = false;
+    }
     Engine::GameObject* start = startTile.Get();
     Engine::GameObject* first = start ? ConnectedTileOf(*start, "connection_point_1") : nullptr;
     if (!first) {
-        _checking = false;
-        if (rolling) rolling->ClearWaypoints();
+        BreakWalk();
         return;
     }
     CheckNextPath(start, first);
+}
+
+void GameManager::BreakWalk() {
+    _checking = false;
+    if (Ball* rolling = ballScript.Get()) rolling->ClearWaypoints();
+    if (!BoardGrown()) _recheckWhenGrown = true;
+}
+
+bool GameManager::BoardGrown() const {
+    return std::all_of(tiles.begin(), tiles.end(), [](const Engine::Ref<Engine::GameObject>& object) {
+        const Tile* tile = object ? object->GetComponent<Tile>() : nullptr;
+        return !tile || tile->Appeared();
+    });
+}
+
+void GameManager::RecheckWhenGrown() {
+    if (!_recheckWhenGrown || goalAchieved || !BoardGrown()) return;
+    _recheckWhenGrown = false;
+    CheckPathCompleted();
 }
 
 void GameManager::CheckNextPath(Engine::GameObject* previousTile, Engine::GameObject* currentTile) {
@@ -43,8 +65,7 @@ void GameManager::CheckNextPath(Engine::GameObject* previousTile, Engine::GameOb
         Tile* tile = currentTile->GetComponent<Tile>();
         const bool repeated = std::find(visited.begin(), visited.end(), currentTile) != visited.end();
         if (!tile || repeated || !tile->IsConnected()) {
-            _checking = false;
-            if (rolling) rolling->ClearWaypoints();
+            BreakWalk();
             return;
         }
         visited.push_back(currentTile);

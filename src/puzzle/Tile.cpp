@@ -103,6 +103,8 @@ bool Tile::IsConnected() {
     return connected;
 }
 
+bool Tile::Appeared() const { return !scaleAnim && GetTransform().LocalScale().x >= 1.0f; }
+
 void Tile::Register(Engine::ComponentRegistry& registry) {
     registry.Register<Tile>([](auto& t) {
         t.Field("type", &Tile::type)

@@ -83,6 +83,30 @@ TEST_F(PathAndWin, TwoOfThreeStarsOnTheRouteCountTwoAndOffPathTilesFall) {
     EXPECT_EQ(Manager().stars, 2) << "stars touched after the goal do not count";
 }
 
+TEST_F(PathAndWin, ATileWalkedEarlierThenMovedOffThePathFallsAfterTheWin) {
+    LoadFixture("stale_connection");
+    GameObject* curve = TileAt(1, 1);
+    GameObject* straight = TileAt(1, 2);
+    // Turned upright, the straight meets the curve: the walk passes the curve, then stops.
+    Tap(Cell(1, 2));
+    game.Frames(10);
+    ASSERT_FALSE(TheBall().move);
+    // The curve leaves the path's first cell and the straight, turned back, takes it.
+    Swipe(Cell(1, 1), Cell(1, 0));
+    game.Frames(10);
+    Tap(Cell(1, 2));
+    game.Frames(10);
+    Swipe(Cell(1, 2), Cell(1, 1));
+    ASSERT_TRUE(game.FramesUntil([&] { return Won(); }, 120));
+    ASSERT_EQ(TheBall().waypoints.size(), 2u);
+    EXPECT_EQ(TheBall().waypoints[0].Get(), straight);
+
+    const Engine::Vec3 before = curve->GetTransform().Position();
+    game.Frames(180);
+    EXPECT_LT(curve->GetTransform().Position().y, before.y - 2.0f) << "off the path: falls";
+    EXPECT_EQ(TileAt(1, 1), straight) << "the path stays";
+}
+
 TEST_F(PathAndWin, LastLevelOfAPackLoadsTheEndGameSceneAfterTheDelay) {
     ASSERT_TRUE(game.LoadLevelFixture(*FixtureBoard("start_touches_goal")));
     game.World().FindObjectOfType<LevelLoader>()->level = 40;
