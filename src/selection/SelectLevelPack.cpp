@@ -11,6 +11,7 @@
 #include "platform/ui/UiImage.h"
 #include "profile/GamePresets.h"
 #include "puzzle/GameManager.h"
+#include "puzzle/LevelNavigation.h"
 #include "profile/ProgressRecords.h"
 #include "selection/ShownMode.h"
 #include "ui_state/GameManager.h"
@@ -57,7 +58,7 @@ void SelectLevelPack::ShowModeTitle() {
         Engine::Log::Write("SelectLevelPack: the scene has no localized \"Title\"; the mode is not named");
         return;
     }
-    const bool rotation = GameManager::levelMode == GameManager::ROTATION_MODE;
+    const bool rotation = LevelNavigation::levelMode == LevelNavigation::ROTATION_MODE;
     label->SetTranslateId(rotation ? ROTATION_TITLE_ID : STANDARD_TITLE_ID);
 }
 
@@ -71,9 +72,9 @@ void SelectLevelPack::OnDisable() {
 }
 
 int SelectLevelPack::ShownPacks(int groups) const {
-    const int packs = GameManager::currentMode_maxPacks;
+    const int packs = LevelNavigation::currentMode_maxPacks;
     if (groups >= packs) return packs;
-    Engine::Log::Write("SelectLevelPack: mode " + GameManager::levelMode + " has " + std::to_string(packs) +
+    Engine::Log::Write("SelectLevelPack: mode " + LevelNavigation::levelMode + " has " + std::to_string(packs) +
                        " packs but \"Managers\" lists " + std::to_string(groups) + " level groups; showing packs 1 to " +
                        std::to_string(groups));
     return std::max(groups, 0);
@@ -105,13 +106,13 @@ void SelectLevelPack::MakePackButton(Engine::GameObject& panel, int index, const
     TintImage(button, group.MainColor);
 
     const ProgressRecords::PackProgress progress =
-        ProgressRecords::ReadOrCreatePack(Engine::PlayerPrefs::Store(), GameManager::levelMode, index);
+        ProgressRecords::ReadOrCreatePack(Engine::PlayerPrefs::Store(), LevelNavigation::levelMode, index);
     if (progress.unlocked == 1) {
         SetActiveIfPresent(unlockedFace, true);
         if (Engine::GameObject* starsText = unlockedFace ? unlockedFace->FindChild("StarsCollectedText") : nullptr) {
             if (auto* text = starsText->GetComponent<Engine::Text>()) {
                 text->text = std::to_string(progress.stars) + "/" +
-                             std::to_string(GameManager::currentMode_maxLevels * STARS_PER_LEVEL);
+                             std::to_string(LevelNavigation::currentMode_maxLevels * STARS_PER_LEVEL);
             }
         }
         SetActiveIfPresent(lockedFace, false);
@@ -134,7 +135,7 @@ void SelectLevelPack::MakePackButton(Engine::GameObject& panel, int index, const
 }
 
 void SelectLevelPack::LoadLevel(int level) {
-    GameManager::currentPack = level;
+    LevelNavigation::currentPack = level;
     Engine::SceneManager::LoadScene("SelectLevel");
 }
 

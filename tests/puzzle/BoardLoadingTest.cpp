@@ -91,7 +91,7 @@ TEST_F(BoardLoading, EightByEightBoardKeepsEveryTileInItsCellAndPlays) {
     Swipe(cell(2, 1), cell(2, 0));
     game.Frames(10);
     EXPECT_EQ(tileAt(2, 0), second);
-    ASSERT_TRUE(game.FramesUntil([&] { return Manager().goalAchieved; }, 120));
+    ASSERT_TRUE(game.FramesUntil([&] { return Manager().Result().goalAchieved; }, 120));
 }
 
 TEST(SnapTolerance, StaysBelowHalfAPitchAndIsAtMostSixTenths) {
@@ -112,7 +112,7 @@ TEST_F(BoardLoading, BallStandsOnTheStartTileAndTheCameraMovedOnce) {
     const Vec3 camera = Engine::Camera::Main()->GetTransform().Position();
     EXPECT_NEAR(camera.x - authoredCamera.x, 0.12f, 1e-5f);
     EXPECT_NEAR(camera.y - authoredCamera.y, -0.12f, 1e-5f);
-    EXPECT_EQ(Manager().ball->GetTransform().Position(), Manager().startTile->GetTransform().Position());
+    EXPECT_EQ(Manager().CurrentBoard().ball->GetTransform().Position(), Manager().CurrentBoard().startTile->GetTransform().Position());
     EXPECT_FALSE(TheBall().move);
 }
 

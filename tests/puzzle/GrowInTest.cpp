@@ -35,7 +35,7 @@ TEST_F(GrowIn, ATileCannotSlideOntoANeighbourThatHasNotAppearedYet) {
 
     Swipe(Cell(2, 3), Cell(2, 2));
     game.Frames(10);
-    EXPECT_EQ(Manager().boardState, GameManager::NO_MOVE);
+    EXPECT_EQ(Manager().Input().BoardState(), BoardInput::NO_MOVE);
     EXPECT_EQ(TileAt(2, 3), mover) << "stays in its cell";
     EXPECT_EQ(TileAt(2, 2), late) << "the growing tile keeps its cell to itself";
     EXPECT_EQ(MoveSounds(), 0);
@@ -59,7 +59,7 @@ TEST_F(GrowIn, ASolvingSlideMadeWhileTheTileGrowsIsRecognisedOnceItHasGrown) {
     ASSERT_TRUE(game.FramesUntil([&] { return TheBall().move; }, 60)) << "the completed track is found";
     EXPECT_EQ(Scale(*straight), 1.0f);
     ASSERT_EQ(TheBall().waypoints.size(), 2u);
-    EXPECT_TRUE(game.FramesUntil([&] { return Manager().goalAchieved; }, 120));
+    EXPECT_TRUE(game.FramesUntil([&] { return Manager().Result().goalAchieved; }, 120));
     EXPECT_EQ(MoveSounds(), 1) << "no further move was needed";
 }
 
@@ -72,7 +72,7 @@ TEST_F(GrowIn, ABrokenTrackAfterTheGrowInStaysUnsolvedAndPlayable) {
     game.Frames(60);
     EXPECT_FALSE(TheBall().move);
     EXPECT_TRUE(TheBall().waypoints.empty());
-    EXPECT_FALSE(Manager().Checking());
+    EXPECT_FALSE(Manager().Walk().Checking());
     Swipe(Cell(1, 1), Cell(2, 1));
     game.Frames(10);
     EXPECT_EQ(TileAt(2, 1), loose) << "moves are still accepted";

@@ -28,12 +28,12 @@ TEST_F(Moves, SlideStartsInTheFrameTheFingerEntersAFreeNeighbourAndSoundsOnArriv
     game.Frames(1);
     game.Move(Cell(1, 0));
     game.Frames(1);
-    EXPECT_EQ(Manager().boardState, GameManager::MOV_UP);
+    EXPECT_EQ(Manager().Input().BoardState(), BoardInput::MOV_UP);
     EXPECT_GT(tile->GetTransform().Position().y, before.y) << "moves in the same frame";
     game.Release(Cell(1, 0));  // lifting the finger early does not stop the glide
     EXPECT_TRUE(game.FramesUntil([&] { return MoveSounds() == 1; }, 20));
     EXPECT_EQ(TileAt(1, 0), tile);
-    EXPECT_EQ(Manager().boardState, GameManager::NO_MOVE);
+    EXPECT_EQ(Manager().Input().BoardState(), BoardInput::NO_MOVE);
 }
 
 TEST_F(Moves, DiagonalCellDoesNothingThenTheCellAboveSlidesUp) {
@@ -43,7 +43,7 @@ TEST_F(Moves, DiagonalCellDoesNothingThenTheCellAboveSlidesUp) {
     game.Frames(1);
     game.Move(Cell(2, 0));
     game.Frames(3);
-    EXPECT_EQ(Manager().boardState, GameManager::NO_MOVE);
+    EXPECT_EQ(Manager().Input().BoardState(), BoardInput::NO_MOVE);
     EXPECT_EQ(TileAt(1, 1), tile);
     game.Move(Cell(1, 0));
     game.Frames(10);
@@ -87,7 +87,7 @@ TEST_F(Moves, TapTurnsARotatableTileClockwiseInATenthOfASecond) {
     EXPECT_FLOAT_EQ(tile->GetTransform().AngleZ(), 90.0f);
     Tap(Cell(1, 0));
     EXPECT_TRUE(tile->rotating);
-    EXPECT_EQ(Manager().boardState, GameManager::ROTATE);
+    EXPECT_EQ(Manager().Input().BoardState(), BoardInput::ROTATE);
     Tap(Cell(1, 0));  // a tap during the turn is ignored
     const double started = Engine::Time::TimeSinceStart();
     ASSERT_TRUE(game.FramesUntil([&] { return !tile->rotating; }, 30));
@@ -103,7 +103,7 @@ TEST_F(Moves, TapOnATileThatDoesNotTurnDoesNothing) {
     Tap(Cell(1, 1));
     game.Frames(10);
     EXPECT_FLOAT_EQ(tile->GetTransform().AngleZ(), 0.0f);
-    EXPECT_EQ(Manager().boardState, GameManager::NO_MOVE);
+    EXPECT_EQ(Manager().Input().BoardState(), BoardInput::NO_MOVE);
     EXPECT_EQ(MoveSounds(), 0);
 }
 
@@ -118,13 +118,13 @@ TEST_F(Moves, NeighbouringCellsGiveIndicesOneApart) {
     // The block at (3, 3) is picked by a press: its index is where the cell rule puts it.
     game.Press(Cell(3, 3));
     game.Frames(1);
-    const int column = Manager().tileX;
-    const int row = Manager().tileY;
+    const int column = Manager().Input().TileX();
+    const int row = Manager().Input().TileY();
     game.Release(Cell(3, 3));
     game.Press(Cell(1, 1));
     game.Frames(1);
-    EXPECT_EQ(column - Manager().tileX, 2);
-    EXPECT_EQ(Manager().tileY - row, 2) << "rows count upwards";
+    EXPECT_EQ(column - Manager().Input().TileX(), 2);
+    EXPECT_EQ(Manager().Input().TileY() - row, 2) << "rows count upwards";
 }
 
 }  // namespace

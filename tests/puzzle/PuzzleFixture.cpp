@@ -48,7 +48,7 @@ Engine::GameObject* PuzzleFixture::TileAt(int column, int row) {
 
 GameManager& PuzzleFixture::Manager() { return *GameManager::instance; }
 
-Ball& PuzzleFixture::TheBall() { return *Manager().ballScript.Get(); }
+Ball& PuzzleFixture::TheBall() { return *Manager().CurrentBoard().ballScript.Get(); }
 
 void PuzzleFixture::Swipe(Engine::Vec2 from, Engine::Vec2 to) {
     game.Press(from);
