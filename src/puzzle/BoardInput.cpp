@@ -6,6 +6,7 @@
 #include "platform/draw/Camera.h"
 #include "platform/physics2d/Collider2D.h"
 #include "platform/physics2d/Physics2D.h"
+#include "puzzle/InvalidAction.h"
 #include "puzzle/Tile.h"
 
 #include <cmath>
@@ -95,7 +96,7 @@ bool BoardInput::TurnsEnded(const LevelBoard& board) {
     return true;
 }
 
-bool BoardInput::Update(LevelBoard& board, bool goalAchieved) {
+BoardInput::Outcome BoardInput::Update(LevelBoard& board, bool goalAchieved) {
     const bool ballMoving = board.BallMoving();
     if (Engine::Input::PointerPressedThisFrame() && _boardState == NO_MOVE && !ballMoving && !goalAchieved) {
         _startSwipe = true;
@@ -116,19 +117,20 @@ bool BoardInput::Update(LevelBoard& board, bool goalAchieved) {
     if (!released && _startSwipe && _targetTile) CheckClickPosition(board);
 
     if (IsSlide(_boardState) && _targetTile) {
-        const Tile* tile = _targetTile->GetComponent<Tile>();
-        // A swipe on a fixed tile ends at once: it counts as a move, but nothing moves.
-        if ((tile && tile->isFixed) || MoveTile(board, *_targetTile.Get())) {
-            _boardState = NO_MOVE;
-            _targetTile = nullptr;
-            return true;
-        }
-        return false;
+        Engine::GameObject& moving = *_targetTile.Get();
+        const Tile* tile = moving.GetComponent<Tile>();
+        // A swipe on a fixed tile (or a block) ends at once: nothing moves, the tile shakes.
+        const bool refused = tile && tile->isFixed;
+        if (!refused && !MoveTile(board, moving)) return Outcome::None;
+        if (refused) InvalidAction::Signal(moving);
+        _boardState = NO_MOVE;
+        _targetTile = nullptr;
+        return refused ? Outcome::Refused : Outcome::Moved;
     }
     if (_boardState == ROTATE && TurnsEnded(board)) {
         _boardState = NO_MOVE;
         _targetTile = nullptr;
-        return true;
+        return Outcome::Moved;
     }
-    return false;
+    return Outcome::None;
 }

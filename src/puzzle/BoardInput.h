@@ -19,11 +19,17 @@ public:
     static constexpr int MOV_DOWN = 4;
     static constexpr int ROTATE = 5;
 
+    // How a frame of input ended.
+    enum class Outcome {
+        None,     // no move ended
+        Moved,    // a slide or a turn ended
+        Refused,  // a fixed tile or a block was swiped: it shook and the refusal sounded
+    };
+
     // Forgets any move in progress (a new board was laid).
     void Reset() { *this = BoardInput{}; }
     // One frame of input on `board`; no new move starts while the ball rolls or after the win.
-    // True in the frame a move (a slide, a turn, or a swipe on a fixed tile) ends.
-    bool Update(LevelBoard& board, bool goalAchieved);
+    Outcome Update(LevelBoard& board, bool goalAchieved);
 
     int BoardState() const { return _boardState; }
     // Cell indices of the picked tile and of the cell under the finger, as the cell rule below

@@ -56,8 +56,10 @@ void GameManager::UpdateLevel() {
     if (_input.BoardState() == BoardInput::NO_MOVE && !_board.BallMoving()) {
         _walk.RecheckWhenGrown(_board, _result.goalAchieved);
     }
-    if (!_input.Update(_board, _result.goalAchieved)) return;
-    SoundManager::PlayClip(&SoundManager::MoveTileSound);
+    const BoardInput::Outcome outcome = _input.Update(_board, _result.goalAchieved);
+    if (outcome == BoardInput::Outcome::None) return;
+    if (outcome == BoardInput::Outcome::Moved) SoundManager::PlayClip(&SoundManager::MoveTileSound);
+    // A refused swipe still counts as a move: the track is walked after it too.
     _walk.Check(_board, _result.goalAchieved);
 }
 

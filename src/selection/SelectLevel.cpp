@@ -12,6 +12,7 @@
 #include "platform/ui/UiImage.h"
 #include "profile/GamePresets.h"
 #include "puzzle/GameManager.h"
+#include "puzzle/InvalidAction.h"
 #include "puzzle/LevelNavigation.h"
 #include "selection/LevelButtonScript.h"
 #include "profile/ProgressKeys.h"
@@ -91,6 +92,7 @@ void SelectLevel::MakeLevelButton(Engine::GameObject& panel, int index) {
         if (face) face->color = _difficulty.SecondColor;
         if (label) label->color = WHITE;
         script->SetCompleted(false);
+        if (auto* click = button->GetComponent<Engine::Button>()) InvalidAction::OnClick(*click);
         return;
     }
     lockImage->SetActive(false);

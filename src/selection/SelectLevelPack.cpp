@@ -11,6 +11,7 @@
 #include "platform/ui/UiImage.h"
 #include "profile/GamePresets.h"
 #include "puzzle/GameManager.h"
+#include "puzzle/InvalidAction.h"
 #include "puzzle/LevelNavigation.h"
 #include "profile/ProgressRecords.h"
 #include "selection/ShownMode.h"
@@ -125,7 +126,10 @@ void SelectLevelPack::MakePackButton(Engine::GameObject& panel, int index, const
     if (Engine::GameObject* name = ButtonPart(*button, "PackName", buttonPrefab.name)) {
         if (auto* label = name->GetComponent<MultiLanguage::MultiLanguageText>()) label->SetTranslateId(group.LevelGroupName);
     }
-    if (progress.unlocked != 1) return;
+    if (progress.unlocked != 1) {
+        if (auto* click = button->GetComponent<Engine::Button>()) InvalidAction::OnClick(*click);
+        return;
+    }
     if (auto* click = button->GetComponent<Engine::Button>()) {
         Engine::Ref<SelectLevelPack> self(this);
         click->onClick.AddListener([self, pack] {

@@ -6,6 +6,7 @@
 #include "puzzle/Tile.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -72,13 +73,51 @@ TEST_F(Moves, OccupiedNeighbourEmptyCellsAndPressesOffTheBoardDoNothing) {
     }
 }
 
-TEST_F(Moves, SwipeOnAFixedTileCountsAsAMoveButNothingMoves) {
-    LoadFixture("fixed_tile");
-    GameObject* fixed = TileAt(1, 1);
-    Swipe(Cell(1, 1), Cell(1, 0));
-    game.Frames(2);
-    EXPECT_EQ(TileAt(1, 1), fixed);
-    EXPECT_EQ(MoveSounds(), 1);
+TEST_F(Moves, SwipingAFixedTileOrABlockShakesItInPlaceWithTheDullSound) {
+    struct Case {
+        const char* name;
+        const char* fixture;
+        int column, row;  // the tile swiped
+        int toColumn, toRow;  // a free neighbour
+        int swipes;           // the later ones made while it still shakes
+    };
+    const Case cases[] = {
+        {"fixed straight", "fixed_tile", 1, 1, 1, 0, 1},
+        {"block", "needs_a_slide", 3, 3, 3, 2, 1},
+        {"swiped again mid-shake", "fixed_tile", 1, 1, 1, 0, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadFixture(c.fixture);
+        GameObject* tile = TileAt(c.column, c.row);
+        ASSERT_NE(tile, nullptr);
+        const Vec3 rest = tile->GetTransform().Position();
+        const auto refusals = [&] {
+            const std::vector<std::string> clips = game.PlayedClips();
+            return std::count(clips.begin(), clips.end(), "invalid_action");
+        };
+        const auto refusalsBefore = refusals();
+        float widest = 0.0f;
+        for (int swipe = 0; swipe < c.swipes; ++swipe) {
+            game.Press(Cell(c.column, c.row));
+            game.Frames(1);
+            game.Move(Cell(c.toColumn, c.toRow));
+            for (int frame = 0; frame < (swipe + 1 < c.swipes ? 6 : 30); ++frame) {
+                game.Frames(1);
+                widest = std::max(widest, std::fabs(tile->GetTransform().Position().x - rest.x));
+                EXPECT_EQ(tile->GetTransform().Position().y, rest.y) << "shakes side to side only";
+            }
+            game.Release(Cell(c.toColumn, c.toRow));
+            game.Frames(1);
+        }
+        EXPECT_GT(widest, 0.02f) << "it shook";
+        EXPECT_LT(widest, 0.1f) << "a small shake that keeps the track ends touching";
+        EXPECT_EQ(tile->GetTransform().Position(), rest) << "ends exactly where it began";
+        EXPECT_EQ(std::count(played.begin(), played.end(), "audio/invalid_action.wav"), c.swipes);
+        EXPECT_EQ(refusals() - refusalsBefore, c.swipes) << "the backend played it";
+        EXPECT_EQ(MoveSounds(), 0);
+        EXPECT_EQ(Manager().Input().BoardState(), BoardInput::NO_MOVE);
+    }
 }
 
 TEST_F(Moves, TapTurnsARotatableTileClockwiseInATenthOfASecond) {

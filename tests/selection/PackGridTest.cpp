@@ -92,7 +92,7 @@ TEST_F(PackGrid, OnlyUnlockedPacksOpenTheirLevelGridAndTheBackKeyGoesHome) {
     StartGame();
     OpenPackGrid(false);
     Press("Pack3");
-    EXPECT_EQ(Scene(), "SelectPackScene") << "a locked pack has no click action";
+    EXPECT_EQ(Scene(), "SelectPackScene") << "a locked pack does not open";
     OpenLevelGrid(1);
     EXPECT_EQ(LevelNavigation::currentPack, 1);
     Back();
