@@ -31,7 +31,7 @@ Engine::Vec2 ScreenPoint(Engine::Vec2 world) {
 
 bool BoardIdle() {
     const GameManager* manager = GameManager::instance;
-    return manager && manager->boardState == GameManager::NO_MOVE && !manager->Checking();
+    return manager && manager->AwaitsMove();
 }
 
 Levels::Solution SolveForStars(const LiveBoard& live) {
@@ -117,9 +117,9 @@ AutoplayResult Autoplayer::Play(const std::string& level) {
             return result;
         }
     }
-    const bool won = FramesUntil([] { return GameManager::instance && GameManager::instance->goalAchieved; }, GOAL_FRAME_LIMIT);
+    const bool won = FramesUntil([] { return GameManager::instance && GameManager::instance->Result().goalAchieved; }, GOAL_FRAME_LIMIT);
     result.frames = _frames - startFrame;
-    result.stars = GameManager::instance ? GameManager::instance->stars : 0;
+    result.stars = GameManager::instance ? GameManager::instance->Result().stars : 0;
     result.solved = won;
     if (!won) result.reason = "the ball did not reach the goal after " + std::to_string(result.moves) + " moves";
     return result;

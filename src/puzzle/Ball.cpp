@@ -3,6 +3,7 @@
 #include "platform/core/Time.h"
 #include "platform/physics2d/Collider2D.h"
 #include "puzzle/GameManager.h"
+#include "puzzle/LevelNavigation.h"
 #include "puzzle/SoundManager.h"
 
 void Ball::AddWaypoint(Engine::GameObject& tile) { waypoints.emplace_back(&tile); }
@@ -27,13 +28,13 @@ void Ball::FollowPath() {
 }
 
 void Ball::Arrive() {
-    GameManager* manager = GameManager::instance;
-    if (!manager->goalAchieved) {
+    LevelResult& result = GameManager::instance->Result();
+    if (!result.goalAchieved) {
         SoundManager::PlayClip(&SoundManager::GoalSound);
-        manager->goalAchieved = true;
+        result.goalAchieved = true;
     }
     move = false;
-    manager->FinishLevel();
+    result.Record();
 }
 
 void Ball::Update() {
@@ -46,21 +47,22 @@ void Ball::Update() {
         const Engine::GameObject* target = targetWaypoint.Get();
         if (move && targetWaypointNum == last && target && StandsOn(*target)) Arrive();
     }
-    if (!manager->goalAchieved) return;
+    LevelResult& result = manager->Result();
+    if (!result.goalAchieved) return;
     if (timer < RESULT_DELAY) timer += Engine::Time::DeltaTime();
     if (timer <= RESULT_DELAY) return;
-    if (GameManager::currentLevel < GameManager::currentMode_maxLevels) {
-        manager->ShowLevelCompletedDialog(manager->stars);
+    if (LevelNavigation::currentLevel < LevelNavigation::currentMode_maxLevels) {
+        result.ShowDialog(result.stars);
     } else {
-        manager->LoadEndGameScene();
+        LevelNavigation::LoadEndGameScene();
     }
 }
 
 void Ball::OnTriggerEnter2D(Engine::Collider2D& other) {
     GameManager* manager = GameManager::instance;
-    if (!manager || manager->goalAchieved || !other.Owner().CompareTag("star-collectable")) return;
+    if (!manager || manager->Result().goalAchieved || !other.Owner().CompareTag("star-collectable")) return;
     other.Owner().SetActive(false);
-    ++manager->stars;
+    ++manager->Result().stars;
     SoundManager::PlayClip(&SoundManager::ScoreSound);
 }
 

@@ -1,26 +1,18 @@
-// The controller's life, the play state and the moves between scenes.
 #include "puzzle/GameManager.h"
 
-#include "levels/LevelName.h"
 #include "platform/app/Application.h"
 #include "platform/app/PlayerPrefs.h"
 #include "platform/base/Log.h"
 #include "platform/base/ResetHooks.h"
 #include "platform/core/KeepFirstAcrossScenes.h"
-#include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
-#include "platform/draw/Camera.h"
-
-#include <algorithm>
-#include <cmath>
-
-namespace {
-
-// Aspect ratio (width / height) of the 9:16 screen the levels are authored for.
-constexpr float AUTHORED_ASPECT = 0.5625f;
-constexpr float CAMERA_MARGIN = 0.4f;
-
-}  // namespace
+#include "platform/core/World.h"
+#include "platform/render/GameArea.h"
+#include "puzzle/BoardSetup.h"
+#include "puzzle/FixedStar.h"
+#include "puzzle/LevelHud.h"
+#include "puzzle/LevelNavigation.h"
+#include "puzzle/SoundManager.h"
 
 void GameManager::Awake() {
     Engine::Time::SetTargetFrameRate(60);
@@ -29,25 +21,11 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
-    levelMode = STANDART_MODE;
-    currentMode_maxPacks = StandartMode_maxPacks;
-    currentMode_maxLevels = StandartMode_maxLevels;
-
+    LevelNavigation::ChooseMode(LevelNavigation::STANDART_MODE);
+    // The sound switch and the rewards counter are created on the first start.
     Engine::Preferences& store = Engine::PlayerPrefs::Store();
-    if (store.HasKey("SoundSettings")) {
-        const int value = store.GetInt("SoundSettings");
-        if (value == 1) soundEnabled = true;
-        if (value == 0) soundEnabled = false;
-    } else {
-        store.SetInt("SoundSettings", 1);
-        soundEnabled = true;
-    }
-    if (store.HasKey("Rewards")) {
-        rewardsCount = store.GetInt("Rewards");
-    } else {
-        store.SetInt("Rewards", 0);
-        rewardsCount = 0;
-    }
+    if (!store.HasKey("SoundSettings")) store.SetInt("SoundSettings", 1);
+    if (!store.HasKey("Rewards")) store.SetInt("Rewards", 0);
 }
 
 void GameManager::OnApplicationQuit() {
@@ -58,42 +36,54 @@ void GameManager::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void GameManager::LoadHomeScene() { Engine::SceneManager::LoadScene("HomeScene"); }
+void GameManager::LoadLevel() {
+    Engine::World& world = GetWorld();
+    Engine::Time::SetTimeScale(1.0f);
+    _input.Reset();
+    _walk.Reset();
+    _result = LevelResult{};
+    const Engine::PixelRect area = Engine::GameAreaOf({Engine::Application::ScreenWidth(), Engine::Application::ScreenHeight()});
+    OnBeforeScreenshot(area.width, area.height);
 
-void GameManager::LoadSelectLevelPackScene() { Engine::SceneManager::LoadScene("SelectPackScene"); }
-
-void GameManager::LoadSelectLevelScene() { Engine::SceneManager::LoadScene("SelectLevel"); }
-
-void GameManager::LoadEndGameScene() { Engine::SceneManager::LoadScene("EndGameScene"); }
-
-void GameManager::LoadStandartModePacks() {
-    levelMode = STANDART_MODE;
-    currentMode_maxPacks = StandartMode_maxPacks;
-    currentMode_maxLevels = StandartMode_maxLevels;
-    LoadSelectLevelPackScene();
+    for (Engine::GameObject* star : world.FindGameObjectsWithTag("star-collectable")) star->AddComponent<FixedStar>();
+    if (LevelHud* hud = world.FindObjectOfType<LevelHud>()) hud->Fill();
+    if (!BoardSetup::Lay(world, ballPrefab, _board)) return;
+    _result.Begin(world, world.Find("Canvas"), levelCompletedDialog_prefab);
 }
 
-void GameManager::LoadRotationModePacks() {
-    levelMode = ROTATION_MODE;
-    currentMode_maxPacks = RotationMode_maxPacks;
-    currentMode_maxLevels = RotationMode_maxLevels;
-    LoadSelectLevelPackScene();
+void GameManager::UpdateLevel() {
+    if (_walk.Checking()) return;
+    if (_input.BoardState() == BoardInput::NO_MOVE && !_board.BallMoving()) {
+        _walk.RecheckWhenGrown(_board, _result.goalAchieved);
+    }
+    const BoardInput::Outcome outcome = _input.Update(_board, _result.goalAchieved);
+    if (outcome == BoardInput::Outcome::None) return;
+    if (outcome == BoardInput::Outcome::Moved) SoundManager::PlayClip(&SoundManager::MoveTileSound);
+    // A refused swipe still counts as a move: the track is walked after it too.
+    _walk.Check(_board, _result.goalAchieved);
 }
 
-void GameManager::RestartLevel() { Engine::SceneManager::LoadScene(Engine::SceneManager::ActiveSceneName()); }
+bool GameManager::AwaitsMove() const { return _input.BoardState() == BoardInput::NO_MOVE && !_walk.Checking(); }
+
+void GameManager::LoadHomeScene() { LevelNavigation::LoadHomeScene(); }
+
+void GameManager::LoadSelectLevelPackScene() { LevelNavigation::LoadSelectLevelPackScene(); }
+
+void GameManager::LoadSelectLevelScene() { LevelNavigation::LoadSelectLevelScene(); }
+
+void GameManager::LoadEndGameScene() { LevelNavigation::LoadEndGameScene(); }
+
+void GameManager::LoadStandartModePacks() { LevelNavigation::LoadStandartModePacks(); }
+
+void GameManager::LoadRotationModePacks() { LevelNavigation::LoadRotationModePacks(); }
+
+void GameManager::RestartLevel() { LevelNavigation::RestartLevel(); }
 
 void GameManager::RestartLevelW() {
     if (instance) instance->RestartLevel();
 }
 
-void GameManager::PlayNextLevel() {
-    if (currentLevel + 1 > currentMode_maxLevels) {
-        Engine::SceneManager::LoadScene("SelectPackScene");
-        return;
-    }
-    ++currentLevel;
-    Engine::SceneManager::LoadScene(Levels::FormatLevelName({levelMode, currentPack, currentLevel}));
-}
+void GameManager::PlayNextLevel() { LevelNavigation::PlayNextLevel(); }
 
 void GameManager::PlayNextLevelW() {
     if (instance) instance->PlayNextLevel();
@@ -116,29 +106,15 @@ void GameManager::ShareLink() {
     Engine::Log::Write("Share: New Android Game: " + ShareText());
 }
 
-void GameManager::OnBeforeScreenshot(int width, int height) {
-    Engine::Camera* main = Engine::Camera::Main();
-    if (!main || height <= 0) return;
-    if (std::fabs(_startSize - -1.0f) < 0.01f) _startSize = main->orthographicSize + CAMERA_MARGIN;
-    const float factor = std::clamp((static_cast<float>(width) / static_cast<float>(height)) / AUTHORED_ASPECT, 0.0f, 1.0f);
-    if (factor <= 0.0f) return;
-    main->orthographicSize = _startSize / factor;
-}
+void GameManager::OnBeforeScreenshot(int width, int height) { _cameraFit.Fit(width, height); }
 
 void GameManager::Register(Engine::ComponentRegistry& registry) {
     registry.Register<GameManager>([](auto& t) {
         t.Field("ballPrefab", &GameManager::ballPrefab)
             .Field("levelCompletedDialog_prefab", &GameManager::levelCompletedDialog_prefab)
             .Field("packageName", &GameManager::packageName)
-            .Field("stars", &GameManager::stars)
-            .Field("goalAchieved", &GameManager::goalAchieved)
-            .Field("boardState", &GameManager::boardState)
-            .Field("boardInitX", &GameManager::boardInitX)
-            .Field("boardInitY", &GameManager::boardInitY)
-            .Field("tileX", &GameManager::tileX)
-            .Field("tileY", &GameManager::tileY)
-            .Field("moveToX", &GameManager::moveToX)
-            .Field("moveToY", &GameManager::moveToY)
+            .Property("stars", &GameManager::Stars, &GameManager::SetStars)
+            .Property("goalAchieved", &GameManager::GoalAchieved, &GameManager::SetGoalAchieved)
             .Method("LoadHomeScene", &GameManager::LoadHomeScene)
             .Method("LoadSelectLevelPackScene", &GameManager::LoadSelectLevelPackScene)
             .Method("LoadSelectLevelScene", &GameManager::LoadSelectLevelScene)
@@ -156,21 +132,6 @@ void GameManager::Register(Engine::ComponentRegistry& registry) {
 }
 
 namespace {
-// The play state of a fresh process: no controller, no mode, pack or level chosen.
-const bool registered = Engine::ResetHooks::Add("puzzle play state", [] {
-    GameManager::instance = nullptr;
-    GameManager::levelMode.clear();
-    GameManager::currentPack = 0;
-    GameManager::currentLevel = 0;
-    GameManager::StandartMode_maxLevels = 40;
-    GameManager::RotationMode_maxLevels = 20;
-    GameManager::StandartMode_maxPacks = 4;
-    GameManager::RotationMode_maxPacks = 2;
-    GameManager::currentMode_maxLevels = 0;
-    GameManager::currentMode_maxPacks = 0;
-    GameManager::soundEnabled = false;
-    GameManager::rewardsCount = 0;
-    GameManager::rewardsLimit = 3;
-    GameManager::tileSize = {};
-});
+// A fresh process has no controller.
+const bool registered = Engine::ResetHooks::Add("puzzle controller", [] { GameManager::instance = nullptr; });
 }  // namespace

@@ -9,7 +9,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
 #include "profile/GamePresets.h"
-#include "puzzle/GameManager.h"
+#include "puzzle/LevelNavigation.h"
 
 #include <algorithm>
 
@@ -50,12 +50,12 @@ void LevelHud::FitCanvas() const {
 }
 
 void LevelHud::ShowPackAndLevel() const {
-    const UITemplate::LevelGroup& group = UITemplate::GamePresets::Instance().GroupAt(std::max(GameManager::currentPack, 1) - 1);
+    const UITemplate::LevelGroup& group = UITemplate::GamePresets::Instance().GroupAt(std::max(LevelNavigation::currentPack, 1) - 1);
     if (Engine::GameObject* packText = Part("LevelPackText")) {
         if (auto* label = packText->GetComponent<MultiLanguage::MultiLanguageText>()) label->SetTranslateId(group.LevelGroupName);
     }
     if (Engine::GameObject* levelText = Part("LevelText")) {
-        if (auto* label = levelText->GetComponent<Engine::Text>()) label->text = std::to_string(GameManager::currentLevel);
+        if (auto* label = levelText->GetComponent<Engine::Text>()) label->text = std::to_string(LevelNavigation::currentLevel);
     }
     Tint(Part("Level Image"), group.SecondColor);
     Tint(Part("Level Image 2"), group.MainColor);

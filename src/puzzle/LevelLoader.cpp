@@ -2,6 +2,7 @@
 
 #include "platform/draw/Camera.h"
 #include "puzzle/GameManager.h"
+#include "puzzle/LevelNavigation.h"
 
 void LevelLoader::Start() {
     MatchPlayState();
@@ -21,14 +22,11 @@ void LevelLoader::Update() {
 
 void LevelLoader::MatchPlayState() const {
     if (levelMode.empty() || pack <= 0 || level <= 0) return;
-    if (GameManager::levelMode == levelMode && GameManager::currentPack == pack && GameManager::currentLevel == level) return;
-    const bool rotation = levelMode == GameManager::ROTATION_MODE;
-    GameManager::levelMode = levelMode;
-    GameManager::currentMode_maxPacks = rotation ? GameManager::RotationMode_maxPacks : GameManager::StandartMode_maxPacks;
-    GameManager::currentMode_maxLevels =
-        rotation ? GameManager::RotationMode_maxLevels : GameManager::StandartMode_maxLevels;
-    GameManager::currentPack = pack;
-    GameManager::currentLevel = level;
+    if (LevelNavigation::levelMode == levelMode && LevelNavigation::currentPack == pack &&
+        LevelNavigation::currentLevel == level) {
+        return;
+    }
+    LevelNavigation::PlayAs(levelMode, pack, level);
 }
 
 void LevelLoader::Register(Engine::ComponentRegistry& registry) {

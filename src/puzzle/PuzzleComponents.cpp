@@ -12,6 +12,7 @@
 #include "puzzle/LevelCompletedDialog.h"
 #include "puzzle/LevelHud.h"
 #include "puzzle/LevelLoader.h"
+#include "puzzle/Shake.h"
 #include "puzzle/SoundManager.h"
 #include "puzzle/StartupObjects.h"
 #include "puzzle/Tile.h"
@@ -29,6 +30,7 @@ void RegisterPuzzleComponents(Engine::ComponentRegistry& registry) {
     LevelCompletedDialog::Register(registry);
     LevelHud::Register(registry);
     LevelLoader::Register(registry);
+    Shake::Register(registry);
     SoundManager::Register(registry);
     StartupObjects::Register(registry);
     Tile::Register(registry);

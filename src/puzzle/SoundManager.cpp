@@ -23,7 +23,8 @@ void SoundManager::Register(Engine::ComponentRegistry& registry) {
             .Field("PathCompletedSound", &SoundManager::PathCompletedSound)
             .Field("HintSound", &SoundManager::HintSound)
             .Field("ScoreSound", &SoundManager::ScoreSound)
-            .Field("GoalSound", &SoundManager::GoalSound);
+            .Field("GoalSound", &SoundManager::GoalSound)
+            .Field("InvalidActionSound", &SoundManager::InvalidActionSound);
     });
 }
 

@@ -18,6 +18,7 @@ public:
     Engine::AudioClipRef HintSound;
     Engine::AudioClipRef ScoreSound;
     Engine::AudioClipRef GoalSound;
+    Engine::AudioClipRef InvalidActionSound;  // a move or a button that is not allowed
 
     // Plays a clip of the live holder through the bus at volume 1, once; nothing when none lives.
     static void PlayClip(Engine::AudioClipRef SoundManager::*clip);

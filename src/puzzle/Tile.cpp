@@ -56,9 +56,9 @@ void Tile::UpdateAppearance() {
 }
 
 void Tile::UpdateFall() {
-    const GameManager* manager = GameManager::instance;
+    GameManager* manager = GameManager::instance;
     Engine::Rigidbody2D* body = rb.Get();
-    if (!manager || !manager->goalAchieved || !body) return;
+    if (!manager || !manager->Result().goalAchieved || !body) return;
     if (auto* box = GetComponent<Engine::BoxCollider2D>()) box->isTrigger = true;
     if (!connected && body->bodyType == Engine::RigidbodyType2D::Kinematic && !isStartTile && !isGoalTile) {
         if (Engine::SpriteRenderer* sprite = Sprite()) sprite->sortingOrder = FALLING_SORTING_ORDER;
@@ -102,6 +102,8 @@ bool Tile::IsConnected() {
     connected = connectionPoint2 ? p1Connected && p2Connected : p1Connected;
     return connected;
 }
+
+bool Tile::Appeared() const { return !scaleAnim && GetTransform().LocalScale().x >= 1.0f; }
 
 void Tile::Register(Engine::ComponentRegistry& registry) {
     registry.Register<Tile>([](auto& t) {

@@ -41,6 +41,8 @@ public:
     void BeginRotation();
     // True when every track end touches a neighbour's end; also stored in `connected`.
     bool IsConnected();
+    // True once the tile has grown in to its full size (start and goal tiles are there at once).
+    bool Appeared() const;
 
     void Awake() override;
     void Update() override;

@@ -12,6 +12,8 @@
 #include "platform/ui/UiImage.h"
 #include "profile/GamePresets.h"
 #include "puzzle/GameManager.h"
+#include "puzzle/InvalidAction.h"
+#include "puzzle/LevelNavigation.h"
 #include "selection/LevelButtonScript.h"
 #include "profile/ProgressKeys.h"
 #include "profile/ProgressRecords.h"
@@ -27,7 +29,7 @@ const Engine::Color WHITE{1.0f, 1.0f, 1.0f, 1.0f};
 
 void SelectLevel::Start() {
     ShownMode::ChooseFirstPackWhenNone();
-    _difficulty = UITemplate::GamePresets::Instance().GroupAt(GameManager::currentPack - 1);
+    _difficulty = UITemplate::GamePresets::Instance().GroupAt(LevelNavigation::currentPack - 1);
     FillHeader();
     FillGrid();
 }
@@ -45,8 +47,8 @@ void SelectLevel::FillHeader() {
     if (auto* name = _currentDifficultyText.Get()) name->SetTranslateId(_difficulty.LevelGroupName);
     if (auto* collected = _completedLevelsText.Get()) {
         const int stars = Engine::PlayerPrefs::Store().GetInt(
-            ProgressKeys::PackStarsKey(GameManager::levelMode, GameManager::currentPack));
-        collected->text = std::to_string(stars) + "/" + std::to_string(GameManager::currentMode_maxLevels * STARS_PER_LEVEL);
+            ProgressKeys::PackStarsKey(LevelNavigation::levelMode, LevelNavigation::currentPack));
+        collected->text = std::to_string(stars) + "/" + std::to_string(LevelNavigation::currentMode_maxLevels * STARS_PER_LEVEL);
     }
     if (auto* header = _levelsImage.Get()) header->color = _difficulty.MainColor;
     if (auto* background = _backgroundTint.Get()) background->color = _difficulty.MainColor.WithAlpha(background->color.a);
@@ -58,7 +60,7 @@ void SelectLevel::FillGrid() {
         Engine::Log::Write("SelectLevel: the scene has no object named \"Buttons-Panel\"; no levels shown");
         return;
     }
-    for (int i = 0; i < GameManager::currentMode_maxLevels; ++i) MakeLevelButton(*panel, i);
+    for (int i = 0; i < LevelNavigation::currentMode_maxLevels; ++i) MakeLevelButton(*panel, i);
 }
 
 void SelectLevel::MakeLevelButton(Engine::GameObject& panel, int index) {
@@ -78,8 +80,8 @@ void SelectLevel::MakeLevelButton(Engine::GameObject& panel, int index) {
     unlockedPart->SetActive(false);
 
     Engine::Preferences& store = Engine::PlayerPrefs::Store();
-    const std::string& mode = GameManager::levelMode;
-    const int pack = GameManager::currentPack;
+    const std::string& mode = LevelNavigation::levelMode;
+    const int pack = LevelNavigation::currentPack;
     const ProgressRecords::LevelProgress progress = ProgressRecords::ReadOrCreateLevel(store, mode, pack, index);
 
     // The number label is the first text among the children still active.
@@ -90,6 +92,7 @@ void SelectLevel::MakeLevelButton(Engine::GameObject& panel, int index) {
         if (face) face->color = _difficulty.SecondColor;
         if (label) label->color = WHITE;
         script->SetCompleted(false);
+        if (auto* click = button->GetComponent<Engine::Button>()) InvalidAction::OnClick(*click);
         return;
     }
     lockImage->SetActive(false);
@@ -97,7 +100,7 @@ void SelectLevel::MakeLevelButton(Engine::GameObject& panel, int index) {
     if (label) label->color = _difficulty.MainColor;
     unlockedPart->SetActive(true);
     script->SetStars(progress.stars);
-    script->SetCompleted(ProgressRecords::IsLevelSolved(store, mode, pack, level, GameManager::currentMode_maxLevels));
+    script->SetCompleted(ProgressRecords::IsLevelSolved(store, mode, pack, level, LevelNavigation::currentMode_maxLevels));
     if (auto* click = button->GetComponent<Engine::Button>()) {
         Engine::Ref<SelectLevel> self(this);
         click->onClick.AddListener([self, level] {
@@ -107,8 +110,8 @@ void SelectLevel::MakeLevelButton(Engine::GameObject& panel, int index) {
 }
 
 void SelectLevel::LoadLevel(int level) {
-    GameManager::currentLevel = level;
-    Engine::SceneManager::LoadScene(Levels::FormatLevelName({GameManager::levelMode, GameManager::currentPack, level}));
+    LevelNavigation::currentLevel = level;
+    Engine::SceneManager::LoadScene(Levels::FormatLevelName({LevelNavigation::levelMode, LevelNavigation::currentPack, level}));
 }
 
 void SelectLevel::GameManagerOnSpecificLastState() {

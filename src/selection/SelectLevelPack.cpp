@@ -11,6 +11,8 @@
 #include "platform/ui/UiImage.h"
 #include "profile/GamePresets.h"
 #include "puzzle/GameManager.h"
+#include "puzzle/InvalidAction.h"
+#include "puzzle/LevelNavigation.h"
 #include "profile/ProgressRecords.h"
 #include "selection/ShownMode.h"
 #include "ui_state/GameManager.h"
@@ -57,7 +59,7 @@ void SelectLevelPack::ShowModeTitle() {
         Engine::Log::Write("SelectLevelPack: the scene has no localized \"Title\"; the mode is not named");
         return;
     }
-    const bool rotation = GameManager::levelMode == GameManager::ROTATION_MODE;
+    const bool rotation = LevelNavigation::levelMode == LevelNavigation::ROTATION_MODE;
     label->SetTranslateId(rotation ? ROTATION_TITLE_ID : STANDARD_TITLE_ID);
 }
 
@@ -71,9 +73,9 @@ void SelectLevelPack::OnDisable() {
 }
 
 int SelectLevelPack::ShownPacks(int groups) const {
-    const int packs = GameManager::currentMode_maxPacks;
+    const int packs = LevelNavigation::currentMode_maxPacks;
     if (groups >= packs) return packs;
-    Engine::Log::Write("SelectLevelPack: mode " + GameManager::levelMode + " has " + std::to_string(packs) +
+    Engine::Log::Write("SelectLevelPack: mode " + LevelNavigation::levelMode + " has " + std::to_string(packs) +
                        " packs but \"Managers\" lists " + std::to_string(groups) + " level groups; showing packs 1 to " +
                        std::to_string(groups));
     return std::max(groups, 0);
@@ -105,13 +107,13 @@ void SelectLevelPack::MakePackButton(Engine::GameObject& panel, int index, const
     TintImage(button, group.MainColor);
 
     const ProgressRecords::PackProgress progress =
-        ProgressRecords::ReadOrCreatePack(Engine::PlayerPrefs::Store(), GameManager::levelMode, index);
+        ProgressRecords::ReadOrCreatePack(Engine::PlayerPrefs::Store(), LevelNavigation::levelMode, index);
     if (progress.unlocked == 1) {
         SetActiveIfPresent(unlockedFace, true);
         if (Engine::GameObject* starsText = unlockedFace ? unlockedFace->FindChild("StarsCollectedText") : nullptr) {
             if (auto* text = starsText->GetComponent<Engine::Text>()) {
                 text->text = std::to_string(progress.stars) + "/" +
-                             std::to_string(GameManager::currentMode_maxLevels * STARS_PER_LEVEL);
+                             std::to_string(LevelNavigation::currentMode_maxLevels * STARS_PER_LEVEL);
             }
         }
         SetActiveIfPresent(lockedFace, false);
@@ -124,7 +126,10 @@ void SelectLevelPack::MakePackButton(Engine::GameObject& panel, int index, const
     if (Engine::GameObject* name = ButtonPart(*button, "PackName", buttonPrefab.name)) {
         if (auto* label = name->GetComponent<MultiLanguage::MultiLanguageText>()) label->SetTranslateId(group.LevelGroupName);
     }
-    if (progress.unlocked != 1) return;
+    if (progress.unlocked != 1) {
+        if (auto* click = button->GetComponent<Engine::Button>()) InvalidAction::OnClick(*click);
+        return;
+    }
     if (auto* click = button->GetComponent<Engine::Button>()) {
         Engine::Ref<SelectLevelPack> self(this);
         click->onClick.AddListener([self, pack] {
@@ -134,7 +139,7 @@ void SelectLevelPack::MakePackButton(Engine::GameObject& panel, int index, const
 }
 
 void SelectLevelPack::LoadLevel(int level) {
-    GameManager::currentPack = level;
+    LevelNavigation::currentPack = level;
     Engine::SceneManager::LoadScene("SelectLevel");
 }
 

@@ -1,22 +1,22 @@
 // Filling in the play state's mode and pack for a grid opened with none chosen.
 #include "selection/ShownMode.h"
 
-#include "puzzle/GameManager.h"
+#include "puzzle/LevelNavigation.h"
 
 namespace ShownMode {
 
 void ChooseStandardModeWhenNone() {
-    const bool chosen = !GameManager::levelMode.empty() && GameManager::currentMode_maxPacks > 0 &&
-                        GameManager::currentMode_maxLevels > 0;
+    const bool chosen = !LevelNavigation::levelMode.empty() && LevelNavigation::currentMode_maxPacks > 0 &&
+                        LevelNavigation::currentMode_maxLevels > 0;
     if (chosen) return;
-    GameManager::levelMode = GameManager::STANDART_MODE;
-    GameManager::currentMode_maxPacks = GameManager::StandartMode_maxPacks;
-    GameManager::currentMode_maxLevels = GameManager::StandartMode_maxLevels;
+    LevelNavigation::levelMode = LevelNavigation::STANDART_MODE;
+    LevelNavigation::currentMode_maxPacks = LevelNavigation::StandartMode_maxPacks;
+    LevelNavigation::currentMode_maxLevels = LevelNavigation::StandartMode_maxLevels;
 }
 
 void ChooseFirstPackWhenNone() {
     ChooseStandardModeWhenNone();
-    if (GameManager::currentPack < 1) GameManager::currentPack = 1;
+    if (LevelNavigation::currentPack < 1) LevelNavigation::currentPack = 1;
 }
 
 }  // namespace ShownMode

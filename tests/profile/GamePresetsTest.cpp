@@ -8,7 +8,7 @@
 #include "platform/core/World.h"
 #include "profile/GamePresets.h"
 #include "profile/ProfileComponents.h"
-#include "puzzle/GameManager.h"
+#include "puzzle/LevelNavigation.h"
 #include "support/LogGuard.h"
 #include "support/TempContent.h"
 
@@ -46,7 +46,7 @@ protected:
 
 TEST_F(Presets, ShippedGroupsCoverEveryStandardPackWithTranslatedDistinctNamesAndOpaqueColours) {
     const std::vector<LevelGroup>& groups = GamePresets::Instance().Difficulties;
-    ASSERT_GE(groups.size(), static_cast<size_t>(GameManager::StandartMode_maxPacks));
+    ASSERT_GE(groups.size(), static_cast<size_t>(LevelNavigation::StandartMode_maxPacks));
 
     const MultiLanguage::LanguageFile english = MultiLanguage::LanguageFile::Read("en");
     std::set<std::string> statisticsKeys;
@@ -54,7 +54,7 @@ TEST_F(Presets, ShippedGroupsCoverEveryStandardPackWithTranslatedDistinctNamesAn
         SCOPED_TRACE(group.LevelGroupName);
         EXPECT_TRUE(english.entries.contains(group.LevelGroupName)) << "the name is a translation id";
         EXPECT_TRUE(statisticsKeys.insert(group.CompletedLevelKey()).second) << "two groups would share statistics";
-        EXPECT_GE(group.TotalLevel, GameManager::StandartMode_maxLevels);
+        EXPECT_GE(group.TotalLevel, LevelNavigation::StandartMode_maxLevels);
         EXPECT_GT(group.StarXPReward, 0);
         EXPECT_EQ(group.MainColor.a, 1.0f);
         EXPECT_EQ(group.SecondColor.a, 1.0f);

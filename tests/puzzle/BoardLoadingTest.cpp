@@ -1,13 +1,16 @@
 #include "PuzzleFixture.h"
 
+#include "levels/LevelGeometry.h"
 #include "platform/app/Application.h"
 #include "platform/draw/Camera.h"
 #include "platform/draw/SpriteRenderer.h"
 #include "platform/physics2d/Collider2D.h"
 #include "puzzle/Ball.h"
+#include "puzzle/BoardCells.h"
 #include "puzzle/GameManager.h"
 #include "support/LogGuard.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -59,6 +62,49 @@ TEST_F(BoardLoading, SnapsAuthoredPositionsWithinTolerance) {
     EXPECT_NEAR(second.y, -0.53f, 1e-5f);
 }
 
+TEST_F(BoardLoading, EightByEightBoardKeepsEveryTileInItsCellAndPlays) {
+    LoadFixture("eight_by_eight");
+    // Where the level model puts each cell (pitch 0.56: one tile's side, 4 / 8, and the gap).
+    const Levels::LevelGeometry geometry(8, 8);
+    ASSERT_NEAR(geometry.Pitch(), 0.56, 1e-9);
+    const auto cell = [&](int column, int row) {
+        const auto origin = geometry.TilesOrigin();
+        const auto centre = geometry.CellCentre({column, row});
+        return Engine::Vec2{static_cast<float>(origin[0] + centre[0]), static_cast<float>(origin[1] + centre[1])};
+    };
+    const auto tileAt = [&](int column, int row) -> GameObject* {
+        for (GameObject* tile : game.World().FindGameObjectsWithTag("Tile")) {
+            const Vec3 p = tile->GetTransform().Position();
+            if (std::fabs(p.x - cell(column, row).x) < 0.01f && std::fabs(p.y - cell(column, row).y) < 0.01f) return tile;
+        }
+        return nullptr;
+    };
+    EXPECT_EQ(game.World().Find("Backgrounds")->Children().size(), 64u);
+    const std::pair<int, int> authored[] = {{0, 0}, {3, 0}, {1, 1}, {2, 1}, {0, 1}, {6, 6}, {7, 7}};
+    for (const auto& [column, row] : authored) EXPECT_NE(tileAt(column, row), nullptr) << column << "," << row;
+
+    GameObject* first = tileAt(1, 1);
+    GameObject* second = tileAt(2, 1);
+    Swipe(cell(1, 1), cell(1, 0));
+    game.Frames(10);
+    EXPECT_EQ(tileAt(1, 0), first) << "slides one pitch";
+    Swipe(cell(2, 1), cell(2, 0));
+    game.Frames(10);
+    EXPECT_EQ(tileAt(2, 0), second);
+    ASSERT_TRUE(game.FramesUntil([&] { return Manager().Result().goalAchieved; }, 120));
+}
+
+TEST(SnapTolerance, StaysBelowHalfAPitchAndIsAtMostSixTenths) {
+    // World pitches: a roomy board, the shipped 4x4, 5x5 and 6x6 boards, 8x8 and 12x12.
+    for (const float pitch : {1.5f, 1.06f, 0.86f, 0.7267f, 0.56f, 0.3933f}) {
+        const float tolerance = BoardCells::SnapTolerance(pitch);
+        EXPECT_LT(tolerance, pitch * 0.5f) << pitch;
+        EXPECT_LE(tolerance, 0.6f) << pitch;
+        EXPECT_GE(tolerance, std::min(0.6f, pitch * 0.4f)) << pitch << ": still forgiving";
+    }
+    EXPECT_FLOAT_EQ(BoardCells::SnapTolerance(1.5f), 0.6f) << "kept where the pitch allows";
+}
+
 TEST_F(BoardLoading, BallStandsOnTheStartTileAndTheCameraMovedOnce) {
     ASSERT_TRUE(game.LoadLevelFixture(*FixtureBoard("needs_a_slide")));
     const Vec3 authoredCamera = Engine::Camera::Main()->GetTransform().Position();
@@ -66,7 +112,7 @@ TEST_F(BoardLoading, BallStandsOnTheStartTileAndTheCameraMovedOnce) {
     const Vec3 camera = Engine::Camera::Main()->GetTransform().Position();
     EXPECT_NEAR(camera.x - authoredCamera.x, 0.12f, 1e-5f);
     EXPECT_NEAR(camera.y - authoredCamera.y, -0.12f, 1e-5f);
-    EXPECT_EQ(Manager().ball->GetTransform().Position(), Manager().startTile->GetTransform().Position());
+    EXPECT_EQ(Manager().CurrentBoard().ball->GetTransform().Position(), Manager().CurrentBoard().startTile->GetTransform().Position());
     EXPECT_FALSE(TheBall().move);
 }
 

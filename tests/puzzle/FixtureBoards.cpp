@@ -14,7 +14,7 @@ struct NamedBoard {
 };
 
 // Row 0 is the top row. Start and goal face each other along row 0 unless said otherwise.
-constexpr std::array<NamedBoard, 7> BOARDS = {{
+constexpr std::array<NamedBoard, 9> BOARDS = {{
     // A straight joined to the start whose other end faces an empty cell, and a second straight
     // in row 2: sliding the second one up leaves the track with a dangling end.
     {"dangling_end", "S0 I0 . G0\n"
@@ -53,6 +53,22 @@ constexpr std::array<NamedBoard, 7> BOARDS = {{
                            "S0 I0* .   G0\n"
                            ".  .   I0* .\n"
                            ".  .   I0* ."},
+    // The curve joins the start to an upright straight whose lower end dangles; turned flat, the
+    // straight closes the track in the curve's cell once the curve has moved away.
+    {"stale_connection", ".  .  .  .\n"
+                         "S0 C3 G0 .\n"
+                         ".  I0r . .\n"
+                         ".  .  .  ."},
+    // Eight columns: the pitch (0.56) is below the preferred snap tolerance. Two slides up close
+    // the track along row 0.
+    {"eight_by_eight", "S0 .  .  G0 . . .   .\n"
+                       "#  I0 I0 .  . . .   .\n"
+                       ".  .  .  .  . . .   .\n"
+                       ".  .  .  .  . . .   .\n"
+                       ".  .  .  .  . . .   .\n"
+                       ".  .  .  .  . . .   .\n"
+                       ".  .  .  .  . . I1f .\n"
+                       ".  .  .  .  . . .   #"},
 }};
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "puzzle/Tile.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -28,12 +29,12 @@ TEST_F(Moves, SlideStartsInTheFrameTheFingerEntersAFreeNeighbourAndSoundsOnArriv
     game.Frames(1);
     game.Move(Cell(1, 0));
     game.Frames(1);
-    EXPECT_EQ(Manager().boardState, GameManager::MOV_UP);
+    EXPECT_EQ(Manager().Input().BoardState(), BoardInput::MOV_UP);
     EXPECT_GT(tile->GetTransform().Position().y, before.y) << "moves in the same frame";
     game.Release(Cell(1, 0));  // lifting the finger early does not stop the glide
     EXPECT_TRUE(game.FramesUntil([&] { return MoveSounds() == 1; }, 20));
     EXPECT_EQ(TileAt(1, 0), tile);
-    EXPECT_EQ(Manager().boardState, GameManager::NO_MOVE);
+    EXPECT_EQ(Manager().Input().BoardState(), BoardInput::NO_MOVE);
 }
 
 TEST_F(Moves, DiagonalCellDoesNothingThenTheCellAboveSlidesUp) {
@@ -43,7 +44,7 @@ TEST_F(Moves, DiagonalCellDoesNothingThenTheCellAboveSlidesUp) {
     game.Frames(1);
     game.Move(Cell(2, 0));
     game.Frames(3);
-    EXPECT_EQ(Manager().boardState, GameManager::NO_MOVE);
+    EXPECT_EQ(Manager().Input().BoardState(), BoardInput::NO_MOVE);
     EXPECT_EQ(TileAt(1, 1), tile);
     game.Move(Cell(1, 0));
     game.Frames(10);
@@ -72,13 +73,51 @@ TEST_F(Moves, OccupiedNeighbourEmptyCellsAndPressesOffTheBoardDoNothing) {
     }
 }
 
-TEST_F(Moves, SwipeOnAFixedTileCountsAsAMoveButNothingMoves) {
-    LoadFixture("fixed_tile");
-    GameObject* fixed = TileAt(1, 1);
-    Swipe(Cell(1, 1), Cell(1, 0));
-    game.Frames(2);
-    EXPECT_EQ(TileAt(1, 1), fixed);
-    EXPECT_EQ(MoveSounds(), 1);
+TEST_F(Moves, SwipingAFixedTileOrABlockShakesItInPlaceWithTheDullSound) {
+    struct Case {
+        const char* name;
+        const char* fixture;
+        int column, row;  // the tile swiped
+        int toColumn, toRow;  // a free neighbour
+        int swipes;           // the later ones made while it still shakes
+    };
+    const Case cases[] = {
+        {"fixed straight", "fixed_tile", 1, 1, 1, 0, 1},
+        {"block", "needs_a_slide", 3, 3, 3, 2, 1},
+        {"swiped again mid-shake", "fixed_tile", 1, 1, 1, 0, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadFixture(c.fixture);
+        GameObject* tile = TileAt(c.column, c.row);
+        ASSERT_NE(tile, nullptr);
+        const Vec3 rest = tile->GetTransform().Position();
+        const auto refusals = [&] {
+            const std::vector<std::string> clips = game.PlayedClips();
+            return std::count(clips.begin(), clips.end(), "invalid_action");
+        };
+        const auto refusalsBefore = refusals();
+        float widest = 0.0f;
+        for (int swipe = 0; swipe < c.swipes; ++swipe) {
+            game.Press(Cell(c.column, c.row));
+            game.Frames(1);
+            game.Move(Cell(c.toColumn, c.toRow));
+            for (int frame = 0; frame < (swipe + 1 < c.swipes ? 6 : 30); ++frame) {
+                game.Frames(1);
+                widest = std::max(widest, std::fabs(tile->GetTransform().Position().x - rest.x));
+                EXPECT_EQ(tile->GetTransform().Position().y, rest.y) << "shakes side to side only";
+            }
+            game.Release(Cell(c.toColumn, c.toRow));
+            game.Frames(1);
+        }
+        EXPECT_GT(widest, 0.02f) << "it shook";
+        EXPECT_LT(widest, 0.1f) << "a small shake that keeps the track ends touching";
+        EXPECT_EQ(tile->GetTransform().Position(), rest) << "ends exactly where it began";
+        EXPECT_EQ(std::count(played.begin(), played.end(), "audio/invalid_action.wav"), c.swipes);
+        EXPECT_EQ(refusals() - refusalsBefore, c.swipes) << "the backend played it";
+        EXPECT_EQ(MoveSounds(), 0);
+        EXPECT_EQ(Manager().Input().BoardState(), BoardInput::NO_MOVE);
+    }
 }
 
 TEST_F(Moves, TapTurnsARotatableTileClockwiseInATenthOfASecond) {
@@ -87,7 +126,7 @@ TEST_F(Moves, TapTurnsARotatableTileClockwiseInATenthOfASecond) {
     EXPECT_FLOAT_EQ(tile->GetTransform().AngleZ(), 90.0f);
     Tap(Cell(1, 0));
     EXPECT_TRUE(tile->rotating);
-    EXPECT_EQ(Manager().boardState, GameManager::ROTATE);
+    EXPECT_EQ(Manager().Input().BoardState(), BoardInput::ROTATE);
     Tap(Cell(1, 0));  // a tap during the turn is ignored
     const double started = Engine::Time::TimeSinceStart();
     ASSERT_TRUE(game.FramesUntil([&] { return !tile->rotating; }, 30));
@@ -103,7 +142,7 @@ TEST_F(Moves, TapOnATileThatDoesNotTurnDoesNothing) {
     Tap(Cell(1, 1));
     game.Frames(10);
     EXPECT_FLOAT_EQ(tile->GetTransform().AngleZ(), 0.0f);
-    EXPECT_EQ(Manager().boardState, GameManager::NO_MOVE);
+    EXPECT_EQ(Manager().Input().BoardState(), BoardInput::NO_MOVE);
     EXPECT_EQ(MoveSounds(), 0);
 }
 
@@ -118,13 +157,13 @@ TEST_F(Moves, NeighbouringCellsGiveIndicesOneApart) {
     // The block at (3, 3) is picked by a press: its index is where the cell rule puts it.
     game.Press(Cell(3, 3));
     game.Frames(1);
-    const int column = Manager().tileX;
-    const int row = Manager().tileY;
+    const int column = Manager().Input().TileX();
+    const int row = Manager().Input().TileY();
     game.Release(Cell(3, 3));
     game.Press(Cell(1, 1));
     game.Frames(1);
-    EXPECT_EQ(column - Manager().tileX, 2);
-    EXPECT_EQ(Manager().tileY - row, 2) << "rows count upwards";
+    EXPECT_EQ(column - Manager().Input().TileX(), 2);
+    EXPECT_EQ(Manager().Input().TileY() - row, 2) << "rows count upwards";
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ using Engine::GameObject;
 
 class PathAndWin : public PuzzleFixture {
 protected:
-    bool Won() { return Manager().goalAchieved; }
+    bool Won() { return Manager().Result().goalAchieved; }
 };
 
 TEST_F(PathAndWin, StartTouchingTheGoalRollsOnePitchAndWins) {
@@ -48,7 +48,7 @@ TEST_F(PathAndWin, CompletedChainListsItsTilesAndCollectsTheStarOnTheWay) {
     EXPECT_EQ(TheBall().waypoints[0].Get(), TileAt(1, 0));
     EXPECT_EQ(TheBall().waypoints[1].Get(), TileAt(2, 0));
     ASSERT_TRUE(game.FramesUntil([&] { return Won(); }, 120));
-    EXPECT_EQ(Manager().stars, 1);
+    EXPECT_EQ(Manager().Result().stars, 1);
     EXPECT_EQ(game.Prefs().GetInt("LP1_level-1stars"), 1);
     EXPECT_EQ(game.Prefs().GetInt("LP_level_pack_1stars"), 1);
 }
@@ -59,7 +59,7 @@ TEST_F(PathAndWin, DanglingEndBreaksTheChainAndPlayGoesOn) {
     game.Frames(10);
     EXPECT_FALSE(TheBall().move);
     EXPECT_TRUE(TheBall().waypoints.empty());
-    EXPECT_FALSE(Manager().Checking());
+    EXPECT_FALSE(Manager().Walk().Checking());
     Swipe(Cell(1, 1), Cell(1, 2));
     game.Frames(10);
     EXPECT_NE(TileAt(1, 2), nullptr) << "further moves are accepted";
@@ -70,7 +70,7 @@ TEST_F(PathAndWin, TwoOfThreeStarsOnTheRouteCountTwoAndOffPathTilesFall) {
     GameObject* offPath = TileAt(2, 3);
     Swipe(Cell(2, 2), Cell(2, 1));
     ASSERT_TRUE(game.FramesUntil([&] { return Won(); }, 120));
-    EXPECT_EQ(Manager().stars, 2);
+    EXPECT_EQ(Manager().Result().stars, 2);
     GameObject* start = TileAt(0, 1);
     const Engine::Vec3 offPathStart = offPath->GetTransform().Position();
     game.Frames(180);
@@ -80,7 +80,31 @@ TEST_F(PathAndWin, TwoOfThreeStarsOnTheRouteCountTwoAndOffPathTilesFall) {
     EXPECT_EQ(TileAt(0, 1), start) << "the path stays";
     EXPECT_NE(TileAt(3, 1), nullptr);
     EXPECT_NE(TileAt(2, 1), nullptr);
-    EXPECT_EQ(Manager().stars, 2) << "stars touched after the goal do not count";
+    EXPECT_EQ(Manager().Result().stars, 2) << "stars touched after the goal do not count";
+}
+
+TEST_F(PathAndWin, ATileWalkedEarlierThenMovedOffThePathFallsAfterTheWin) {
+    LoadFixture("stale_connection");
+    GameObject* curve = TileAt(1, 1);
+    GameObject* straight = TileAt(1, 2);
+    // Turned upright, the straight meets the curve: the walk passes the curve, then stops.
+    Tap(Cell(1, 2));
+    game.Frames(10);
+    ASSERT_FALSE(TheBall().move);
+    // The curve leaves the path's first cell and the straight, turned back, takes it.
+    Swipe(Cell(1, 1), Cell(1, 0));
+    game.Frames(10);
+    Tap(Cell(1, 2));
+    game.Frames(10);
+    Swipe(Cell(1, 2), Cell(1, 1));
+    ASSERT_TRUE(game.FramesUntil([&] { return Won(); }, 120));
+    ASSERT_EQ(TheBall().waypoints.size(), 2u);
+    EXPECT_EQ(TheBall().waypoints[0].Get(), straight);
+
+    const Engine::Vec3 before = curve->GetTransform().Position();
+    game.Frames(180);
+    EXPECT_LT(curve->GetTransform().Position().y, before.y - 2.0f) << "off the path: falls";
+    EXPECT_EQ(TileAt(1, 1), straight) << "the path stays";
 }
 
 TEST_F(PathAndWin, LastLevelOfAPackLoadsTheEndGameSceneAfterTheDelay) {
@@ -121,10 +145,10 @@ TEST_F(PathAndWin, ACycleOfConnectionRecordsEndsTheWalkAsABrokenChain) {
         tile->GetComponent<Tile>()->p1Connected = true;
         tile->GetComponent<Tile>()->p2Connected = true;
     }
-    Manager().CheckPathCompleted();
+    Manager().Walk().Check(Manager().CurrentBoard(), false);
     EXPECT_FALSE(TheBall().move);
     EXPECT_TRUE(TheBall().waypoints.empty());
-    EXPECT_FALSE(Manager().Checking());
+    EXPECT_FALSE(Manager().Walk().Checking());
 }
 
 TEST(ProgressRecords, SolvedLevelsUpdateStarsUnlocksAndCompletion) {
@@ -173,13 +197,13 @@ protected:
     // Makes the winning swipe on the level loaded and returns once the dialog has lit its stars.
     void SwipeAndWait(Engine::Vec2 from, Engine::Vec2 to) {
         Swipe(from, to);
-        ASSERT_TRUE(game.FramesUntil([&] { return GameManager::instance->goalAchieved; }, 120));
+        ASSERT_TRUE(game.FramesUntil([&] { return GameManager::instance->Result().goalAchieved; }, 120));
         const double won = Engine::Time::TimeSinceStart();
         ASSERT_TRUE(game.FramesUntil([&] { return Dialog()->ActiveSelf(); }, 120));
         EXPECT_NEAR(Engine::Time::TimeSinceStart() - won, 1.2, 3.0 / 60.0);
         game.Frames(150);
     }
-    Engine::GameObject* Dialog() { return GameManager::instance->levelCompletedDialog.Get(); }
+    Engine::GameObject* Dialog() { return GameManager::instance->Result().Dialog(); }
     std::vector<std::string> StarPictures() {
         std::vector<std::string> pictures;
         for (int i = 1; i <= 3; ++i) {
@@ -240,7 +264,7 @@ TEST_P(ResultPraise, MatchesTheStarsOfTheWin) {
     } else {
         WinAndWait(c.level, Cell(c.from[0], c.from[1]), Cell(c.to[0], c.to[1]));
     }
-    ASSERT_EQ(Manager().stars, c.stars);
+    ASSERT_EQ(Manager().Result().stars, c.stars);
     Engine::GameObject* praise = Dialog()->FindChild("Card/Praise");
     ASSERT_NE(praise, nullptr);
     EXPECT_TRUE(praise->ActiveInHierarchy());

@@ -21,6 +21,18 @@ void PuzzleFixture::LoadFixture(const std::string& name) {
     played.clear();
 }
 
+void PuzzleFixture::StartFixture(const std::string& name) {
+    const std::optional<Levels::Level> level = FixtureBoard(name);
+    ASSERT_TRUE(level) << "no fixture board " << name;
+    ASSERT_TRUE(game.LoadLevelFixture(*level)) << name;
+    game.Frames(1);
+    played.clear();
+}
+
+bool PuzzleFixture::GrowUntil(Engine::GameObject& tile, float scale) {
+    return game.FramesUntil([&] { return tile.GetTransform().LocalScale().x >= scale; }, 60);
+}
+
 Engine::Vec2 PuzzleFixture::Cell(int column, int row) {
     return {-2.12f + 0.53f + 1.06f * static_cast<float>(column), 2.65f - 0.53f - 1.06f * static_cast<float>(row)};
 }
@@ -36,7 +48,7 @@ Engine::GameObject* PuzzleFixture::TileAt(int column, int row) {
 
 GameManager& PuzzleFixture::Manager() { return *GameManager::instance; }
 
-Ball& PuzzleFixture::TheBall() { return *Manager().ballScript.Get(); }
+Ball& PuzzleFixture::TheBall() { return *Manager().CurrentBoard().ballScript.Get(); }
 
 void PuzzleFixture::Swipe(Engine::Vec2 from, Engine::Vec2 to) {
     game.Press(from);

@@ -22,6 +22,11 @@ protected:
     // Loads a fixture board (see FixtureBoards.h) and runs its first frame (LoadLevel) and enough
     // frames for the tiles to grow in and their connection records to settle.
     void LoadFixture(const std::string& name);
+    // Loads a fixture board and runs only its first frame: every tile but the start and the goal
+    // is still waiting to grow in.
+    void StartFixture(const std::string& name);
+    // Runs frames until the tile has grown in to at least `scale` (false when it never does).
+    bool GrowUntil(Engine::GameObject& tile, float scale);
     // World centre of cell (column, row) of the fixture grid (4x4, pitch 1.06).
     static Engine::Vec2 Cell(int column, int row);
     Engine::GameObject* TileAt(int column, int row);

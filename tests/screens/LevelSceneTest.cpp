@@ -11,7 +11,7 @@
 #include "platform/ui/UiImage.h"
 #include "profile/GamePresets.h"
 #include "puzzle/Compliment.h"
-#include "puzzle/GameManager.h"
+#include "puzzle/LevelNavigation.h"
 #include "ui_state/GameManager.h"
 
 #include <set>
@@ -22,9 +22,9 @@ class LevelScene : public ScreenFixture {
 protected:
     // Opens a level scene as the level grid would: the play state first, then the scene.
     void OpenLevel(const char* mode, int pack, int level) {
-        GameManager::levelMode = mode;
-        GameManager::currentPack = pack;
-        GameManager::currentLevel = level;
+        LevelNavigation::levelMode = mode;
+        LevelNavigation::currentPack = pack;
+        LevelNavigation::currentLevel = level;
         ASSERT_TRUE(game.Load(Levels::FormatLevelName({mode, std::max(pack, 1), level})));
         game.Frames(1);
     }

@@ -11,7 +11,7 @@
 #include "platform/app/Application.h"
 #include "platform/render/GameArea.h"
 #include "platform/ui/UiSystem.h"
-#include "puzzle/GameManager.h"
+#include "puzzle/LevelNavigation.h"
 
 #include <memory>
 #include <sstream>
@@ -88,8 +88,8 @@ protected:
         SolveFirstLevel();
         if (HasFatalFailure()) return;
         Inspect("result dialog");
-        GameManager::currentPack = 4;
-        GameManager::currentLevel = 30;
+        LevelNavigation::currentPack = 4;
+        LevelNavigation::currentLevel = 30;
         ASSERT_TRUE(game.Load(Levels::FormatLevelName({"LP", 4, 30})));
         game.Frames(60);
         Inspect("level LP4_level-30");

@@ -6,7 +6,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
 #include "profile/GamePresets.h"
-#include "puzzle/GameManager.h"
+#include "puzzle/LevelNavigation.h"
 #include "profile/ProgressRecords.h"
 
 namespace {
@@ -105,7 +105,7 @@ TEST_F(LevelGrid, AnUnlockedLevelOpensItsSceneALockedOneDoesNothing) {
     Press("Level8");
     EXPECT_EQ(Scene(), "SelectLevel");
     Press("Level7");
-    EXPECT_EQ(GameManager::currentLevel, 7);
+    EXPECT_EQ(LevelNavigation::currentLevel, 7);
     EXPECT_EQ(Scene(), "LP2_level-7");
 }
 

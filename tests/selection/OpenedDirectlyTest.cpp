@@ -6,7 +6,7 @@
 #include "localization/MultiLanguageText.h"
 #include "platform/core/Input.h"
 #include "profile/GamePresets.h"
-#include "puzzle/GameManager.h"
+#include "puzzle/LevelNavigation.h"
 
 namespace {
 
@@ -31,13 +31,13 @@ const DirectCase DIRECT_CASES[] = {
 class OpenedDirectly : public ScreenFixture, public ::testing::WithParamInterface<DirectCase> {
 protected:
     void ChooseBeforehand(const DirectCase& c) {
-        const bool rotation = std::string(c.mode) == GameManager::ROTATION_MODE;
-        GameManager::levelMode = c.mode;
-        GameManager::currentPack = c.pack;
+        const bool rotation = std::string(c.mode) == LevelNavigation::ROTATION_MODE;
+        LevelNavigation::levelMode = c.mode;
+        LevelNavigation::currentPack = c.pack;
         if (*c.mode) {
-            GameManager::currentMode_maxPacks = rotation ? GameManager::RotationMode_maxPacks : GameManager::StandartMode_maxPacks;
-            GameManager::currentMode_maxLevels =
-                rotation ? GameManager::RotationMode_maxLevels : GameManager::StandartMode_maxLevels;
+            LevelNavigation::currentMode_maxPacks = rotation ? LevelNavigation::RotationMode_maxPacks : LevelNavigation::StandartMode_maxPacks;
+            LevelNavigation::currentMode_maxLevels =
+                rotation ? LevelNavigation::RotationMode_maxLevels : LevelNavigation::StandartMode_maxLevels;
         }
     }
 };
@@ -60,7 +60,7 @@ TEST_F(OpenedDirectly, TheLevelGridHeaderNamesPackOne) {
     ChooseBeforehand({"", "SelectLevel", "", 0, "", 0, ""});
     ASSERT_TRUE(game.Load("SelectLevel"));
     game.Frames(1);
-    EXPECT_EQ(GameManager::currentPack, 1);
+    EXPECT_EQ(LevelNavigation::currentPack, 1);
     EXPECT_EQ(Child("Header", "PackTitle")->GetComponent<MultiLanguage::MultiLanguageText>()->TranslateId(),
               UITemplate::GamePresets::Instance().Difficulties[0].LevelGroupName);
 }

@@ -6,7 +6,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
 #include "profile/GamePresets.h"
-#include "puzzle/GameManager.h"
+#include "puzzle/LevelNavigation.h"
 #include "profile/ProgressRecords.h"
 #include "support/LogGuard.h"
 
@@ -92,9 +92,9 @@ TEST_F(PackGrid, OnlyUnlockedPacksOpenTheirLevelGridAndTheBackKeyGoesHome) {
     StartGame();
     OpenPackGrid(false);
     Press("Pack3");
-    EXPECT_EQ(Scene(), "SelectPackScene") << "a locked pack has no click action";
+    EXPECT_EQ(Scene(), "SelectPackScene") << "a locked pack does not open";
     OpenLevelGrid(1);
-    EXPECT_EQ(GameManager::currentPack, 1);
+    EXPECT_EQ(LevelNavigation::currentPack, 1);
     Back();
     EXPECT_EQ(Scene(), "SelectPackScene");
     Back();
@@ -105,9 +105,9 @@ TEST_F(PackGrid, FewerLevelGroupsThanPacksLogsAndShowsThePacksThatHaveOne) {
     TestSupport::LogGuard log;
     log.Expect("mode LP has 4 packs but \"Managers\" lists 2 level groups; showing packs 1 to 2");
     log.Allow("rewardsCount");
-    GameManager::levelMode = GameManager::STANDART_MODE;
-    GameManager::currentMode_maxPacks = GameManager::StandartMode_maxPacks;
-    GameManager::currentMode_maxLevels = GameManager::StandartMode_maxLevels;
+    LevelNavigation::levelMode = LevelNavigation::STANDART_MODE;
+    LevelNavigation::currentMode_maxPacks = LevelNavigation::StandartMode_maxPacks;
+    LevelNavigation::currentMode_maxLevels = LevelNavigation::StandartMode_maxLevels;
     ASSERT_TRUE(game.Load("SelectPackScene"));
     UITemplate::GamePresets::Instance().Difficulties.resize(2);
     game.Frames(1);

@@ -24,6 +24,7 @@ const std::vector<ClipRecipe>& AllClips() {
         {"hint.wav", "a hint starts to show", -4.0, false, Hint},
         {"star_collected.wav", "the ball collects a star", -3.0, false, StarCollected},
         {"goal.wav", "the ball reaches the goal", -3.0, false, Goal},
+        {"invalid_action.wav", "a move or a button that is not allowed", -3.0, false, InvalidAction},
         {"button.wav", "a button is pressed", -3.0, false, Button},
         {"back_button.wav", "a back or close button is pressed", -5.0, false, BackButton},
         {"wheel.wav", "the daily wheel spins", -3.0, true, Wheel},

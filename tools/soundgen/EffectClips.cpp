@@ -139,6 +139,21 @@ SampleBuffer Goal() {
     return clip;
 }
 
+SampleBuffer InvalidAction() {
+    SampleBuffer clip = MonoClip(0.4);
+    // Two low knocks, the second lower and softer, with the brightness filtered away so they
+    // land as a thud rather than a click.
+    std::vector<double> first = WoodKnock(NoteHz("E3"), 0.12);
+    Filter(first, FilterMode::LowPass, 800.0);
+    std::vector<double> second = WoodKnock(NoteHz("B2"), 0.15);
+    Filter(second, FilterMode::LowPass, 600.0);
+    clip.AddSignal(first, 0.0, 1.0);
+    clip.AddSignal(second, 0.1, 0.8);
+    ApplyReverb(clip, {0.12, 0.8, 0.06});
+    clip.FadeOut(0.06);
+    return clip;
+}
+
 SampleBuffer Button() { return TapClip(NoteHz("A5"), 0.8, 0xb077); }
 
 SampleBuffer BackButton() { return TapClip(NoteHz("D5"), 0.3, 0xbac4); }

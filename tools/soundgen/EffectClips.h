@@ -19,6 +19,8 @@ SampleBuffer Hint();
 SampleBuffer StarCollected();
 // A warm success chord when the ball reaches the goal.
 SampleBuffer Goal();
+// A dull, muffled double knock, falling: the move or the button is not allowed.
+SampleBuffer InvalidAction();
 // A soft UI tap for buttons.
 SampleBuffer Button();
 // A softer, lower tap for back buttons.

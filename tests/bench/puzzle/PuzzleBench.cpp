@@ -2,6 +2,7 @@
 // LoadLevel on it, and one frame of play while the ball rolls.
 #include "puzzle/Ball.h"
 #include "puzzle/GameManager.h"
+#include "puzzle/LevelNavigation.h"
 #include "support/GameHarness.h"
 
 #include <benchmark/benchmark.h>
@@ -24,14 +25,14 @@ void StartRolling(TestSupport::GameHarness& game) {
     game.Press({1.59f, 1.06f});
     game.Frames(1);
     game.Move({0.53f, 1.06f});
-    game.FramesUntil([] { return GameManager::instance->ballScript->move; }, 30);
+    game.FramesUntil([] { return GameManager::instance->CurrentBoard().ballScript->move; }, 30);
 }
 
 void FrameWithTheBallRolling(benchmark::State& state) {
     TestSupport::GameHarness game;
     StartRolling(game);
     for (auto _ : state) {
-        if (!GameManager::instance->ballScript->move) {
+        if (!GameManager::instance->CurrentBoard().ballScript->move) {
             state.PauseTiming();
             StartRolling(game);
             state.ResumeTiming();
@@ -50,7 +51,7 @@ void SwitchBetweenLevelGridAndLevel(benchmark::State& state) {
     TestSupport::GameHarness game;
     game.Load("Startup");
     game.Frames(2);
-    GameManager::currentPack = 1;
+    LevelNavigation::currentPack = 1;
     for (auto _ : state) {
         game.Load("SelectLevel");
         game.Frames(1);

@@ -7,6 +7,7 @@
 #include "platform/core/Time.h"
 #include "profile/Scores.h"
 #include "puzzle/GameManager.h"
+#include "puzzle/LevelNavigation.h"
 #include "puzzle/Tile.h"
 #include "support/GameHarness.h"
 #include "support/LogGuard.h"
@@ -42,8 +43,8 @@ TEST(State, ChangedByOneCase) {
     MultiLanguage::MultiLanguageManager::SetCurrentLanguage("de");
     ASSERT_EQ(MultiLanguage::MultiLanguageManager::CurrentLanguage(), "de");
     UITemplate::GameManager::SetGameState(UITemplate::GameState::Settings);
-    GameManager::levelMode = GameManager::ROTATION_MODE;
-    GameManager::currentPack = 2;
+    LevelNavigation::levelMode = LevelNavigation::ROTATION_MODE;
+    LevelNavigation::currentPack = 2;
     Tile::movSpeed = 1.0f;
     MultiLanguage::MultiLanguageManager::OnLanguageChange.Subscribe([] { ++languageChanges; });
     UITemplate::Scores::OnSaveWritten.Subscribe([](const std::string&) { ++savesSeen; });
@@ -57,8 +58,8 @@ TEST(State, FreshInTheNextCase) {
     EXPECT_TRUE(UITemplate::GameManager::LastStates.empty());
     EXPECT_EQ(MultiLanguage::MultiLanguageManager::CurrentLanguage(), "en");
     EXPECT_TRUE(MultiLanguage::MultiLanguageManager::Dictionary().empty());
-    EXPECT_EQ(GameManager::levelMode, "");
-    EXPECT_EQ(GameManager::currentPack, 0);
+    EXPECT_EQ(LevelNavigation::levelMode, "");
+    EXPECT_EQ(LevelNavigation::currentPack, 0);
     EXPECT_EQ(GameManager::instance, nullptr);
     EXPECT_EQ(Tile::movSpeed, 15.0f);
     MultiLanguage::MultiLanguageManager::OnLanguageChange.Raise();

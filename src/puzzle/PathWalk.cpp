@@ -1,12 +1,9 @@
-// The path check after every move, the win, and the result dialog.
-#include "platform/app/PlayerPrefs.h"
+#include "puzzle/PathWalk.h"
+
 #include "platform/core/World.h"
 #include "puzzle/Ball.h"
 #include "puzzle/ConnectionPoint.h"
-#include "puzzle/GameManager.h"
-#include "puzzle/LevelCompletedDialog.h"
 #include "puzzle/Tile.h"
-#include "profile/ProgressRecords.h"
 
 #include <algorithm>
 
@@ -20,22 +17,42 @@ Engine::GameObject* ConnectedTileOf(const Engine::GameObject& tile, const char* 
 
 }  // namespace
 
-void GameManager::CheckPathCompleted() {
+void PathWalk::Check(LevelBoard& board, bool goalAchieved) {
     if (goalAchieved) return;
     _checking = true;
-    Ball* rolling = ballScript.Get();
-    Engine::GameObject* start = startTile.Get();
+    for (const auto& object : board.tiles) {
+        if (Tile* tile = object ? object->GetComponent<Tile>() : nullptr) tile->connected = false;
+    }
+    Engine::GameObject* start = board.startTile.Get();
     Engine::GameObject* first = start ? ConnectedTileOf(*start, "connection_point_1") : nullptr;
     if (!first) {
-        _checking = false;
-        if (rolling) rolling->ClearWaypoints();
+        Break(board);
         return;
     }
-    CheckNextPath(start, first);
+    WalkFrom(board, start, first);
 }
 
-void GameManager::CheckNextPath(Engine::GameObject* previousTile, Engine::GameObject* currentTile) {
-    Ball* rolling = ballScript.Get();
+void PathWalk::RecheckWhenGrown(LevelBoard& board, bool goalAchieved) {
+    if (!_recheckWhenGrown || goalAchieved || !BoardGrown(board)) return;
+    _recheckWhenGrown = false;
+    Check(board, goalAchieved);
+}
+
+void PathWalk::Break(LevelBoard& board) {
+    _checking = false;
+    if (Ball* rolling = board.ballScript.Get()) rolling->ClearWaypoints();
+    if (!BoardGrown(board)) _recheckWhenGrown = true;
+}
+
+bool PathWalk::BoardGrown(const LevelBoard& board) {
+    return std::all_of(board.tiles.begin(), board.tiles.end(), [](const Engine::Ref<Engine::GameObject>& object) {
+        const Tile* tile = object ? object->GetComponent<Tile>() : nullptr;
+        return !tile || tile->Appeared();
+    });
+}
+
+void PathWalk::WalkFrom(LevelBoard& board, Engine::GameObject* previousTile, Engine::GameObject* currentTile) {
+    Ball* rolling = board.ballScript.Get();
     // A walk that comes back to a tile it has passed would never end: inconsistent connection
     // records are treated as a broken chain.
     std::vector<const Engine::GameObject*> visited{previousTile};
@@ -43,8 +60,7 @@ void GameManager::CheckNextPath(Engine::GameObject* previousTile, Engine::GameOb
         Tile* tile = currentTile->GetComponent<Tile>();
         const bool repeated = std::find(visited.begin(), visited.end(), currentTile) != visited.end();
         if (!tile || repeated || !tile->IsConnected()) {
-            _checking = false;
-            if (rolling) rolling->ClearWaypoints();
+            Break(board);
             return;
         }
         visited.push_back(currentTile);
@@ -64,20 +80,4 @@ void GameManager::CheckNextPath(Engine::GameObject* previousTile, Engine::GameOb
         _checking = false;
         rolling->move = true;
     }
-}
-
-void GameManager::FinishLevel() {
-    ProgressRecords::RecordSolvedLevel(Engine::PlayerPrefs::Store(), levelMode, currentPack, currentLevel, stars,
-                                       currentMode_maxLevels, currentMode_maxPacks);
-}
-
-void GameManager::ShowLevelCompletedDialog(int count) {
-    Engine::GameObject* dialog = levelCompletedDialog.Get();
-    if (!dialog || dialog->ActiveSelf()) return;
-    if (Engine::RectTransform* rect = dialog->GetRectTransform()) {
-        rect->SetOffsetMin({0, 0});
-        rect->SetOffsetMax({0, 0});
-    }
-    dialog->SetActive(true);
-    if (auto* results = dialog->GetComponent<LevelCompletedDialog>()) results->ShowStars(count);
 }

@@ -1,0 +1,34 @@
+#include "puzzle/LevelResult.h"
+
+#include "platform/app/PlayerPrefs.h"
+#include "platform/core/SceneLoader.h"
+#include "platform/core/World.h"
+#include "puzzle/LevelCompletedDialog.h"
+#include "puzzle/LevelNavigation.h"
+#include "profile/ProgressRecords.h"
+
+void LevelResult::Begin(Engine::World& world, Engine::GameObject* canvas, const Engine::PrefabRef& dialogPrefab) {
+    stars = 0;
+    goalAchieved = false;
+    _dialog = nullptr;
+    if (!canvas || dialogPrefab.Empty()) return;
+    _dialog = Engine::SceneLoader::InstantiateResource(world, dialogPrefab.name, canvas);
+    if (Engine::GameObject* dialog = _dialog.Get()) dialog->SetActive(false);
+}
+
+void LevelResult::Record() const {
+    ProgressRecords::RecordSolvedLevel(Engine::PlayerPrefs::Store(), LevelNavigation::levelMode,
+                                       LevelNavigation::currentPack, LevelNavigation::currentLevel, stars,
+                                       LevelNavigation::currentMode_maxLevels, LevelNavigation::currentMode_maxPacks);
+}
+
+void LevelResult::ShowDialog(int count) {
+    Engine::GameObject* dialog = _dialog.Get();
+    if (!dialog || dialog->ActiveSelf()) return;
+    if (Engine::RectTransform* rect = dialog->GetRectTransform()) {
+        rect->SetOffsetMin({0, 0});
+        rect->SetOffsetMax({0, 0});
+    }
+    dialog->SetActive(true);
+    if (auto* results = dialog->GetComponent<LevelCompletedDialog>()) results->ShowStars(count);
+}

@@ -1,0 +1,24 @@
+// The outcome of the current attempt: the stars the ball collected, whether it reached the goal,
+// the win recorded in the progress entries, and the result dialog that shows it.
+#pragma once
+
+#include "platform/core/ComponentRegistry.h"
+
+class LevelResult {
+public:
+    int stars = 0;
+    bool goalAchieved = false;
+
+    // A fresh attempt: no stars, no goal; makes the hidden result dialog under `canvas` from
+    // `dialogPrefab` (none when either is missing).
+    void Begin(Engine::World& world, Engine::GameObject* canvas, const Engine::PrefabRef& dialogPrefab);
+    // Records the win of the level being played in the progress entries.
+    void Record() const;
+    // Opens the result dialog with `count` stars, once.
+    void ShowDialog(int count);
+    // The result dialog of this attempt (null before the level scene is laid).
+    Engine::GameObject* Dialog() const { return _dialog.Get(); }
+
+private:
+    Engine::Ref<Engine::GameObject> _dialog;
+};
