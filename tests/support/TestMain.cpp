@@ -1,5 +1,6 @@
-// The main function of every test binary: SDL's dummy video and audio drivers unless the caller
-// chose others (no test opens a real window or sound device by accident), and GoogleTest with the
+// The main function of every test binary: SDL's dummy video and audio drivers and the build's
+// content folder unless the caller chose others (no test opens a real window or sound device by
+// accident, and a binary run by hand finds the content as under ctest), and GoogleTest with the
 // listeners that start each case from a fresh class-wide state and fail it on an unexpected log
 // line.
 #include "support/FreshStateListener.h"
@@ -12,6 +13,7 @@
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    setenv("PATHWELL_CONTENT", PATHWELL_CONTENT_DIR, 0);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::TestEventListeners& listeners = ::testing::UnitTest::GetInstance()->listeners();
     // Appended after the result printer: end events reach them first, so a failure they add is
