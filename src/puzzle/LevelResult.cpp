@@ -2,14 +2,24 @@
 
 #include "platform/app/PlayerPrefs.h"
 #include "platform/core/SceneLoader.h"
+#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "puzzle/LevelCompletedDialog.h"
 #include "puzzle/LevelNavigation.h"
+#include "profile/GamePresets.h"
 #include "profile/ProgressRecords.h"
+
+namespace {
+
+// The level groups are the standard mode's packs, in order; rotation wins have no group.
+constexpr const char* GROUPED_MODE = "LP";
+
+}  // namespace
 
 void LevelResult::Begin(Engine::World& world, Engine::GameObject* canvas, const Engine::PrefabRef& dialogPrefab) {
     stars = 0;
     goalAchieved = false;
+    _beganAt = Engine::Time::TimeSinceStart();
     _dialog = nullptr;
     if (!canvas || dialogPrefab.Empty()) return;
     _dialog = Engine::SceneLoader::InstantiateResource(world, dialogPrefab.name, canvas);
@@ -20,6 +30,12 @@ void LevelResult::Record() const {
     ProgressRecords::RecordSolvedLevel(Engine::PlayerPrefs::Store(), LevelNavigation::levelMode,
                                        LevelNavigation::currentPack, LevelNavigation::currentLevel, stars,
                                        LevelNavigation::currentMode_maxLevels, LevelNavigation::currentMode_maxPacks);
+    if (LevelNavigation::levelMode != GROUPED_MODE) return;
+    const auto& groups = UITemplate::GamePresets::Instance().Difficulties;
+    const int group = LevelNavigation::currentPack - 1;
+    if (group < 0 || group >= static_cast<int>(groups.size())) return;
+    const float seconds = static_cast<float>(Engine::Time::TimeSinceStart() - _beganAt);
+    groups[group].SetLevelCompleted(LevelNavigation::currentLevel, seconds);
 }
 
 void LevelResult::ShowDialog(int count) {

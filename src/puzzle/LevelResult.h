@@ -1,5 +1,6 @@
 // The outcome of the current attempt: the stars the ball collected, whether it reached the goal,
-// the win recorded in the progress entries, and the result dialog that shows it.
+// the win recorded in the progress entries and in its pack's statistics, and the result dialog
+// that shows it.
 #pragma once
 
 #include "platform/core/ComponentRegistry.h"
@@ -12,7 +13,9 @@ public:
     // A fresh attempt: no stars, no goal; makes the hidden result dialog under `canvas` from
     // `dialogPrefab` (none when either is missing).
     void Begin(Engine::World& world, Engine::GameObject* canvas, const Engine::PrefabRef& dialogPrefab);
-    // Records the win of the level being played in the progress entries.
+    // Records the win of the level being played in the progress entries and, in the standard mode
+    // (whose packs are the level groups), the group's completed count and average time: the
+    // seconds of scaled time since Begin, so a paused game does not count.
     void Record() const;
     // Opens the result dialog with `count` stars, once.
     void ShowDialog(int count);
@@ -21,4 +24,5 @@ public:
 
 private:
     Engine::Ref<Engine::GameObject> _dialog;
+    double _beganAt = 0.0;  // scaled time at Begin
 };

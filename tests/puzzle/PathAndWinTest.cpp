@@ -1,5 +1,6 @@
 #include "PuzzleFixture.h"
 
+#include "levels/LevelName.h"
 #include "platform/core/Time.h"
 #include "puzzle/Ball.h"
 #include "puzzle/ConnectionPoint.h"
@@ -10,6 +11,7 @@
 #include "puzzle/Compliment.h"
 #include "puzzle/LevelCompletedDialog.h"
 #include "puzzle/LevelLoader.h"
+#include "puzzle/LevelNavigation.h"
 #include "puzzle/Tile.h"
 #include "profile/ProgressRecords.h"
 
@@ -51,6 +53,35 @@ TEST_F(PathAndWin, CompletedChainListsItsTilesAndCollectsTheStarOnTheWay) {
     EXPECT_EQ(Manager().Result().stars, 1);
     EXPECT_EQ(game.Prefs().GetInt("LP1_level-1stars"), 1);
     EXPECT_EQ(game.Prefs().GetInt("LP_level_pack_1stars"), 1);
+}
+
+TEST_F(PathAndWin, AStandardWinCountsInItsPacksStatisticsTimedFromTheLevelsStart) {
+    std::optional<Levels::Level> level = FixtureBoard("start_touches_goal");
+    ASSERT_TRUE(level);
+    level->pack = 2;
+    level->level = 7;
+    level->name = Levels::FormatLevelName({level->mode, level->pack, level->level});
+    ASSERT_TRUE(game.LoadLevelFixture(*level));
+    const double began = Engine::Time::TimeSinceStart();
+    game.Frames(90);  // the player looks at the board for a while
+    game.Press(Cell(0, 2));
+    game.Frames(1);
+    game.Move(Cell(0, 1));
+    ASSERT_TRUE(game.FramesUntil([&] { return Won(); }, 120));
+    const double played = Engine::Time::TimeSinceStart() - began;
+    EXPECT_EQ(game.Prefs().GetInt("Completed_MEDIUM"), 7) << "pack 2 is the second group";
+    // The average is weighted by the counter (the highest level number won), not by the wins.
+    EXPECT_NEAR(game.Prefs().GetFloat("AverageTime_MEDIUM"), played / 7.0, 2.0 / 60.0 / 7.0);
+    EXPECT_FALSE(game.Prefs().HasKey("Completed_EASY"));
+}
+
+TEST_F(PathAndWin, ARotationWinLeavesTheGroupStatisticsAlone) {
+    LoadFixture("start_touches_goal");
+    LevelNavigation::levelMode = "RP";  // the groups are the standard mode's packs
+    Manager().Result().Record();
+    EXPECT_EQ(game.Prefs().GetInt("RP1_level-2"), 1) << "the win itself is recorded";
+    EXPECT_FALSE(game.Prefs().HasKey("Completed_EASY"));
+    EXPECT_FALSE(game.Prefs().HasKey("AverageTime_EASY"));
 }
 
 TEST_F(PathAndWin, DanglingEndBreaksTheChainAndPlayGoesOn) {
