@@ -189,15 +189,32 @@ void InspectButtons(const Engine::UiDrawList& drawList, const std::vector<Reacha
     }
 }
 
+// True when a picture drawn after the text and outside the button covers `point`: the text lies
+// behind a card or panel there, out of sight, not under the button.
+bool HiddenAt(const Engine::UiDrawList& drawList, size_t textIndex, Engine::Vec2 point, const Engine::GameObject& button) {
+    const std::vector<Engine::UiDrawItem>& items = drawList.Items();
+    for (size_t j = textIndex + 1; j < items.size(); ++j) {
+        const Engine::UiDrawItem& item = items[j];
+        if (!IsVisible(item) || dynamic_cast<Engine::Text*>(item.graphic) || IsBelow(item.graphic->Owner(), button)) continue;
+        if (ItemBox(item).Contains(point)) return true;
+    }
+    return false;
+}
+
 void InspectLabelsOverButtons(const Engine::UiDrawList& drawList, const std::vector<ReachableButton>& buttons,
                               std::vector<std::string>& problems) {
-    for (const Engine::UiDrawItem& item : drawList.Items()) {
+    const std::vector<Engine::UiDrawItem>& items = drawList.Items();
+    for (size_t i = 0; i < items.size(); ++i) {
+        const Engine::UiDrawItem& item = items[i];
         auto* text = dynamic_cast<Engine::Text*>(item.graphic);
         if (!text || !IsVisible(item) || text->LaidOutText().empty()) continue;
         const ScreenBox glyphs = GlyphBox(item, text->Mesh());
         if (glyphs.IsEmpty()) continue;
         for (const ReachableButton& button : buttons) {
             if (IsBelow(text->Owner(), *button.object) || !Meet(glyphs, button.box)) continue;
+            const ScreenBox both = glyphs.Intersect(button.box);
+            const Engine::Vec2 centre{(both.left + both.right) * 0.5f, (both.top + both.bottom) * 0.5f};
+            if (HiddenAt(drawList, i, centre, *button.object)) continue;
             problems.push_back("text " + PathOf(text->Owner()) + " runs under button " + PathOf(*button.object));
         }
     }

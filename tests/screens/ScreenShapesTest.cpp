@@ -1,7 +1,7 @@
 // Every screen at every shape the game runs on (portrait phones from 9:16 to 9:21, tablets, small
 // and landscape desktop windows) in every shipped language, walked as a player would: home, the
-// pack grid, the level grid, a 4x4 level and its result dialog, a 6x6 level, the end of the
-// game. Each screen is laid out and inspected: texts fit their boxes, buttons are large enough,
+// pack grid and its statistics panel, the level grid, a 4x4 level and its result dialog, a 6x6
+// level, the end of the game. Each screen is laid out and inspected: texts fit their boxes, buttons are large enough,
 // apart and inside the visible game area.
 #include "screens/LayoutInspector.h"
 #include "screens/ScreenFixture.h"
@@ -73,6 +73,11 @@ protected:
         OpenPackGrid(false);
         game.Frames(30);
         Inspect("pack grid");
+        Press("Statistics");
+        game.Frames(60);
+        Inspect("statistics panel");
+        Back();
+        game.Frames(60);
         OpenLevelGrid(1);
         game.Frames(30);
         Inspect("level grid");

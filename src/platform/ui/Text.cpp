@@ -2,6 +2,7 @@
 // drawing the glyph quads from the atlas pages.
 #include "platform/ui/Text.h"
 
+#include "platform/text/Utf8.h"
 #include "platform/ui/MeshModifier.h"
 #include "platform/ui/UiFonts.h"
 
@@ -31,6 +32,22 @@ VerticalAlignment ToVertical(TextAnchor anchor) {
 }
 
 bool IsDegenerate(const TextVertex* quad) { return quad[0].position == quad[2].position; }
+
+// Where the layout may end a line of its own accord: after a space, a tab, a line break or a
+// zero-width space. A line that starts after any other character began inside a word that did
+// not fit the line.
+bool EndsALineWithoutBreakingAWord(char32_t c) {
+    return c == U' ' || c == U'\t' || c == U'\n' || c == U'\r' || c == 0x200B || (c >= 0x2000 && c <= 0x200A) ||
+           c == 0x3000;
+}
+
+bool BreaksAWord(const TextMesh& mesh, const std::u32string& codePoints) {
+    for (size_t i = 1; i < mesh.lines.size(); ++i) {
+        const uint32_t first = mesh.lines[i].firstCharacter;
+        if (first > 0 && first <= codePoints.size() && !EndsALineWithoutBreakingAWord(codePoints[first - 1])) return true;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -97,12 +114,14 @@ void Text::UpdateMesh(float pixelsPerUnit) {
 float Text::ChooseBestFitSize(const Inputs& inputs) {
     int low = std::max(1, std::min(inputs.bestFitMinSize, inputs.bestFitMaxSize));
     int high = std::max(low, inputs.bestFitMaxSize);
-    // The largest size whose block fits; the smallest when none does.
+    const std::u32string codePoints = Utf8::Decode(_builtText);
+    // The largest size whose block fits without breaking a word across lines; the smallest when
+    // none does.
     while (low < high) {
         const int middle = (low + high + 1) / 2;
         UiFonts::Layout().Build(_builtText, Settings(inputs, static_cast<float>(middle)), _scratch);
         const bool fits = _scratch.preferredSize.x <= inputs.size.x + FIT_SLACK &&
-                          _scratch.preferredSize.y <= inputs.size.y + FIT_SLACK;
+                          _scratch.preferredSize.y <= inputs.size.y + FIT_SLACK && !BreaksAWord(_scratch, codePoints);
         if (fits) {
             low = middle;
         } else {

@@ -45,6 +45,7 @@ public:
     float lineSpacing = 1.0f;
     bool richText = true;
     bool bestFit = false;     // shrink (or grow) the size to the largest that fits the rectangle
+                              // without breaking a word across lines
     int bestFitMinSize = 10;
     int bestFitMaxSize = 40;
 

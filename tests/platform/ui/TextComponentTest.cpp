@@ -96,6 +96,19 @@ TEST_F(TextComponent, BestFitPicksTheLargestSizeThatFits) {
     EXPECT_GT(text.Mesh().preferredSize.x, 300.5f) << "one unit more no longer fits";
 }
 
+TEST_F(TextComponent, BestFitWithWrappingNeverBreaksAWordAcrossLines) {
+    // A tall, narrow box: a large size would fit by breaking "Completado" into "Completad" / "o".
+    Engine::Text& text =
+        LoadText(R"(, "text": "Completado", "bestFit": true, "bestFitMinSize": 10, "bestFitMaxSize": 80)", "[240, 200]");
+    EXPECT_EQ(text.Mesh().LineCount(), 1u) << "shrunk to " << text.BuiltFontSize() << " to keep the word whole";
+    EXPECT_LE(text.Mesh().preferredSize.x, 240.5f);
+    text.text = "Tiempo medio";
+    Frame();
+    EXPECT_EQ(text.Mesh().LineCount(), 2u) << "two whole words may go onto two lines";
+    ASSERT_EQ(text.Mesh().lines.size(), 2u);
+    EXPECT_EQ(text.Mesh().lines[1].firstCharacter, 7u) << "the second line starts at \"medio\"";
+}
+
 TEST_F(TextComponent, UnknownFontFamilyFallsBackToDejaVuWithALogLine) {
     TestSupport::LogGuard log;
     log.Expect("Font family not found, using DejaVuSans: \"Nope\"");
