@@ -13,8 +13,8 @@
 #include "puzzle/GameManager.h"
 
 #include <memory>
-#include <tuple>
 #include <sstream>
+#include <tuple>
 
 namespace {
 
