@@ -4,6 +4,7 @@
 // the test checks their size, that the board sits in the middle, and that beside the portrait
 // game area of a landscape window there is only the dark background (no button, no text).
 #include "support/ProgramLauncher.h"
+#include "support/TempFolder.h"
 
 #include "platform/render/GameArea.h"
 #include "platform/render/ImageFile.h"
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -58,12 +60,20 @@ int BrightestOutside(const Engine::Image& image, const Engine::PixelRect& area) 
 // The background art and the dialog's shade stay below this; buttons and texts are far brighter.
 constexpr int DARK_BACKGROUND = 100;
 
+// The program plays in a folder of its own (the single case and the whole-binary run of this
+// test may run at the same time); the pictures are copied to the build's screens folder after.
 class ScreenShots : public ::testing::TestWithParam<Shape> {
 protected:
-    void SetUp() override {
-        folder = fs::path(PATHWELL_E2E_OUTPUT) / "screens" / GetParam().name;
-        fs::remove_all(folder);
-        fs::create_directories(folder);
+    void TearDown() override {
+        const fs::path kept = fs::path(PATHWELL_E2E_OUTPUT) / "screens" / GetParam().name;
+        fs::create_directories(kept);
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            if (entry.path().extension() != ".png") continue;
+            // Copied beside its place, then renamed over it: a reader never sees half a picture.
+            const fs::path part = kept / (entry.path().filename().string() + ".part" + std::to_string(::getpid()));
+            fs::copy_file(entry.path(), part, fs::copy_options::overwrite_existing);
+            fs::rename(part, kept / entry.path().filename());
+        }
     }
     std::string Size() const { return std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height); }
     void ExpectShot(const std::string& file) const {
@@ -75,7 +85,8 @@ protected:
         EXPECT_LT(BrightestOutside(*image, area), DARK_BACKGROUND) << file << ": only the background beside the game";
     }
 
-    fs::path folder;
+    TestSupport::TempFolder temp;
+    const fs::path folder = temp.Path();
 };
 
 TEST_P(ScreenShots, EveryScreenIsShotAndTheGameSitsInTheMiddle) {
