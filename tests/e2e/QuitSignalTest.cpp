@@ -83,6 +83,6 @@ TEST_P(QuitSignal, AStartUpBlockedOnAFileEndsAtOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, QuitSignal, ::testing::Values(SignalCase{"SIGTERM", SIGTERM}, SignalCase{"SIGINT", SIGINT}),
-                         [](const ::testing::TestParamInfo<SignalCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<SignalCase>& signal) { return std::string(signal.param.name); });
 
 }  // namespace

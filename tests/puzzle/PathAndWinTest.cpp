@@ -68,10 +68,10 @@ TEST_F(PathAndWin, AStandardWinCountsInItsPacksStatisticsTimedFromTheLevelsStart
     game.Frames(1);
     game.Move(Cell(0, 1));
     ASSERT_TRUE(game.FramesUntil([&] { return Won(); }, 120));
-    const double played = Engine::Time::TimeSinceStart() - began;
+    const double seconds = Engine::Time::TimeSinceStart() - began;
     EXPECT_EQ(game.Prefs().GetInt("Completed_MEDIUM"), 7) << "pack 2 is the second group";
     // The average is weighted by the counter (the highest level number won), not by the wins.
-    EXPECT_NEAR(game.Prefs().GetFloat("AverageTime_MEDIUM"), played / 7.0, 2.0 / 60.0 / 7.0);
+    EXPECT_NEAR(game.Prefs().GetFloat("AverageTime_MEDIUM"), seconds / 7.0, 2.0 / 60.0 / 7.0);
     EXPECT_FALSE(game.Prefs().HasKey("Completed_EASY"));
 }
 
@@ -312,7 +312,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The first shipped level has the fixtures' 4x4 grid: its vertical straight slid one
         // cell left completes the track over all three stars.
         PraiseCase{"ThreeStars", "LP1_level-1", true, {3, 1}, {2, 1}, 3, "Amazing", "Amazing!"}),
-    [](const ::testing::TestParamInfo<PraiseCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<PraiseCase>& praise) { return std::string(praise.param.name); });
 
 TEST(Compliment, ForStarsRisesWithTheStarsAndTreatsMoreThanThreeAsThree) {
     const std::pair<int, Compliment::Type> cases[] = {{-1, Compliment::Type::None},     {0, Compliment::Type::None},

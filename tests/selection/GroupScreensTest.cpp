@@ -160,9 +160,13 @@ TEST_F(GroupScreens, EveryShowingStartsFromTheRecordsAsTheyAreThen) {
         Show(s.list, true);
         EXPECT_EQ(ListOf(s.list).Children().size(), s.entries) << "no entry of the last showing is left";
         Engine::GameObject& first = Entry(s.list, s.entry);
-        if (std::string(s.list) == "Groups") EXPECT_EQ(TextOf(first, "Levels"), "1/5");
-        if (std::string(s.list) == "Statistics") EXPECT_EQ(TextOf(first, "Time"), "0:20");
-        if (std::string(s.list) == "Grid") EXPECT_TRUE(Entry(s.list, "Level2").GetComponent<LevelController>()->Available());
+        if (std::string(s.list) == "Groups") {
+            EXPECT_EQ(TextOf(first, "Levels"), "1/5");
+        } else if (std::string(s.list) == "Statistics") {
+            EXPECT_EQ(TextOf(first, "Time"), "0:20");
+        } else if (std::string(s.list) == "Grid") {
+            EXPECT_TRUE(Entry(s.list, "Level2").GetComponent<LevelController>()->Available());
+        }
     }
 }
 

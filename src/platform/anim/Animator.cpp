@@ -77,7 +77,7 @@ const AnimatorState* Animator::CurrentState() const {
     return _controller && _state >= 0 ? &_controller->states[static_cast<size_t>(_state)] : nullptr;
 }
 
-AnimatorStateInfo Animator::GetCurrentStateInfo(int layer) const {
+AnimatorStateInfo Animator::GetCurrentStateInfo([[maybe_unused]] int layer) const {
     assert(layer == 0 && "animators have one layer");
     const AnimatorState* state = CurrentState();
     if (!state) return {"", NO_STATE_NORMALIZED_TIME, 0.0f, false};

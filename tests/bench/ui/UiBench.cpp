@@ -118,7 +118,9 @@ BENCHMARK(BM_SteadyFrameRecorded)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-// Counts every allocation of the benchmark binary.
+// Counts every allocation of the benchmark binary. The replaced new takes its memory from malloc,
+// so the replaced deletes give it back with free (GCC cannot see the pairing and warns).
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1)) return p;
