@@ -14,6 +14,7 @@
 #include "profile/ProfileComponents.h"
 #include "puzzle/PuzzleComponents.h"
 #include "selection/SelectionComponents.h"
+#include "services/ServicesComponents.h"
 #include "ui_state/ScreenComponents.h"
 #include "ui_state/UiStateComponents.h"
 
@@ -38,6 +39,7 @@ void RegisterComponentTypes() {
     RegisterAudioComponents(registry);
     RegisterScreenComponents(registry);
     RegisterSelectionComponents(registry);
+    RegisterServicesComponents(registry);
 }
 
 }  // namespace App

@@ -28,6 +28,7 @@ void Application::Reset() {
     _systemLanguage = "en";
     _internetReachable = true;
     _dataFolder = ".";
+    _platform = BuiltPlatform();
 }
 
 namespace {

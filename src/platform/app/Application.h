@@ -9,6 +9,22 @@
 
 namespace Engine {
 
+// The kind of device the game runs on; it picks the store and publisher links.
+enum class RuntimePlatform { Desktop = 0, Android = 1, IPhonePlayer = 2, WebGL = 3 };
+
+// The platform this build is for.
+constexpr RuntimePlatform BuiltPlatform() {
+#if defined(__ANDROID__)
+    return RuntimePlatform::Android;
+#elif defined(__APPLE__) && defined(TARGET_OS_IPHONE) && TARGET_OS_IPHONE
+    return RuntimePlatform::IPhonePlayer;
+#elif defined(__EMSCRIPTEN__)
+    return RuntimePlatform::WebGL;
+#else
+    return RuntimePlatform::Desktop;
+#endif
+}
+
 class Application {
 public:
     static void Quit() { _quitRequested = true; }
@@ -22,6 +38,10 @@ public:
     // Opens a link in the platform's browser or store app; the attempt is logged.
     static void OpenUrl(const std::string& url);
     static void SetUrlOpener(std::function<void(const std::string&)> opener) { _urlOpener = std::move(opener); }
+
+    // Where the game was built to run; tests may pretend another platform.
+    static RuntimePlatform Platform() { return _platform; }
+    static void SetPlatform(RuntimePlatform platform) { _platform = platform; }
 
     static const std::string& Version();
     // The device's language as a language code ("en", "de", ...), as the device reports it.
@@ -44,6 +64,7 @@ private:
     static inline std::string _systemLanguage = "en";
     static inline bool _internetReachable = true;
     static inline std::filesystem::path _dataFolder = ".";
+    static inline RuntimePlatform _platform = BuiltPlatform();
 };
 
 }  // namespace Engine

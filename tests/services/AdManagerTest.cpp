@@ -1,0 +1,207 @@
+// The advertising facade over the house-ads SDK, frame by frame: start-up, the rewarded video
+// watched to the end or closed early, failed loads and shows, and the ads-removed switch.
+#include "platform/ads/HouseAdsSdk.h"
+#include "platform/ads/HouseRewardedVideo.h"
+#include "platform/app/PlayerPrefs.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/prefs/MemoryPreferences.h"
+#include "services/AdManager.h"
+#include "support/LogGuard.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+using UITemplate::AdLocation;
+using UITemplate::AdManager;
+
+constexpr float FRAME = 1.0f / 60.0f;
+constexpr double LOAD_DELAY = 0.5;
+
+class Ads : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::PlayerPrefs::Use(&prefs);
+        sdk.Settings().loadDelaySeconds = LOAD_DELAY;
+        Engine::AdsSdk::Use(&sdk);
+        completions = AdManager::NonSkippableAdCompleted.Subscribe(
+            [this](AdLocation location, bool success) { completed.emplace_back(location, success); });
+        log.Allow("NonSkippable Video loaded");
+    }
+    void TearDown() override {
+        AdManager::NonSkippableAdCompleted.Unsubscribe(completions);
+        world.DestroySceneObjects();
+        AdManager::Reset();
+        Engine::AdsSdk::Use(nullptr);
+        Engine::PlayerPrefs::Use(nullptr);
+    }
+
+    void Start() { world.CreateObject("AdManager").AddComponent<AdManager>(); }
+    void Seconds(double seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds / FRAME + 0.5); ++frame) {
+            Engine::Time::BeginFrame(FRAME);
+            world.Step(false);
+        }
+    }
+    // Starts the facade and waits until its first loads are done.
+    void StartLoaded() {
+        Start();
+        Seconds(LOAD_DELAY + 0.1);
+        ASSERT_TRUE(AdManager::IsNonSkippableAdReady());
+    }
+
+    TestSupport::LogGuard log;
+    Engine::MemoryPreferences prefs;
+    Engine::HouseAdsSdk sdk;
+    Engine::World world;
+    std::vector<std::pair<AdLocation, bool>> completed;
+    Engine::SubscriptionId completions = 0;
+};
+
+TEST_F(Ads, FreshInstallLoadsAndShowsTheBannerAndLoadsAVideoForChildren) {
+    Start();
+    EXPECT_FALSE(AdManager::IsAdRemoved());
+    EXPECT_FALSE(AdManager::IsBannerVisible()) << "nothing is shown before the load completes";
+    EXPECT_FALSE(AdManager::IsNonSkippableAdReady());
+    Seconds(LOAD_DELAY + 0.1);
+    EXPECT_TRUE(AdManager::IsBannerVisible());
+    EXPECT_TRUE(AdManager::IsNonSkippableAdReady());
+    EXPECT_TRUE(sdk.GetRequestConfiguration().tagForChildDirectedTreatment);
+    EXPECT_EQ(sdk.GetRequestConfiguration().maxAdContentRating, Engine::MaxAdContentRating::G);
+    EXPECT_FALSE(prefs.HasKey(AdManager::AD_REMOVE_STATUS_PPKEY)) << "reading the switch stores nothing";
+}
+
+TEST_F(Ads, VideoWatchedToTheEndReportsSuccessThenFailureAndANewVideoLoads) {
+    StartLoaded();
+    log.Expect("NonSkippable Video opened");
+    log.Expect("NonSkippable Video finished");
+    AdManager::ShowNonSkippableAd(AdLocation::GamePlay);
+    ASSERT_NE(Engine::HouseAdsSdk::ShowingVideo(), nullptr);
+    EXPECT_FALSE(AdManager::IsNonSkippableAdReady()) << "the video on the screen is used up";
+    Seconds(sdk.Settings().videoSeconds - 0.5);
+    EXPECT_TRUE(completed.empty()) << "no reward before the end";
+    Seconds(1.0);
+    ASSERT_EQ(completed.size(), 1u);
+    EXPECT_TRUE(Engine::HouseAdsSdk::ShowingVideo()->Watched());
+
+    Engine::HouseAdsSdk::ShowingVideo()->Close();
+    const std::vector<std::pair<AdLocation, bool>> expected{{AdLocation::Default, true}, {AdLocation::Default, false}};
+    EXPECT_EQ(completed, expected) << "success when earned, then failure when closed, both at Default";
+    EXPECT_EQ(Engine::HouseAdsSdk::ShowingVideo(), nullptr);
+    EXPECT_FALSE(AdManager::IsNonSkippableAdReady());
+    Seconds(LOAD_DELAY + 0.1);
+    EXPECT_TRUE(AdManager::IsNonSkippableAdReady()) << "closing loads the next video";
+}
+
+TEST_F(Ads, VideoClosedEarlyReportsOnlyTheFailure) {
+    StartLoaded();
+    log.Expect("NonSkippable Video opened");
+    AdManager::ShowNonSkippableAd(AdLocation::Default);
+    Seconds(2.0);
+    Engine::HouseAdsSdk::ShowingVideo()->Close();
+    Seconds(sdk.Settings().videoSeconds);
+    const std::vector<std::pair<AdLocation, bool>> expected{{AdLocation::Default, false}};
+    EXPECT_EQ(completed, expected);
+}
+
+TEST_F(Ads, ShowingWithoutAReadyVideoDoesNothing) {
+    Start();
+    AdManager::ShowNonSkippableAd(AdLocation::GamePlay);
+    EXPECT_EQ(Engine::HouseAdsSdk::ShowingVideo(), nullptr);
+    Seconds(LOAD_DELAY + sdk.Settings().videoSeconds);
+    EXPECT_TRUE(completed.empty());
+}
+
+TEST_F(Ads, FailedLoadIsLoggedAndNotRetried) {
+    sdk.Settings().failLoads = true;
+    log.Expect("NonSkippable Video failed to load");
+    log.Expect("banner failed");
+    Start();
+    Seconds(LOAD_DELAY * 4);
+    EXPECT_FALSE(AdManager::IsNonSkippableAdReady());
+    EXPECT_FALSE(AdManager::IsBannerVisible());
+    AdManager::ShowNonSkippableAd(AdLocation::Default);
+    EXPECT_TRUE(completed.empty());
+
+    sdk.Settings().failLoads = false;
+    AdManager::LoadNonSkippableAd();
+    Seconds(LOAD_DELAY + 0.1);
+    EXPECT_TRUE(AdManager::IsNonSkippableAdReady()) << "a load asked for later succeeds";
+}
+
+TEST_F(Ads, FailedShowIsLoggedAndRaisesNothing) {
+    StartLoaded();
+    sdk.Settings().failShows = true;
+    log.Expect("NonSkippable Video failed to show");
+    AdManager::ShowNonSkippableAd(AdLocation::Default);
+    Seconds(sdk.Settings().videoSeconds + 1.0);
+    EXPECT_TRUE(completed.empty());
+    EXPECT_EQ(Engine::HouseAdsSdk::ShowingVideo(), nullptr);
+}
+
+TEST_F(Ads, RemovingAdsTakesTheBannerAwayForGoodButKeepsRewardedVideos) {
+    StartLoaded();
+    int removedEvents = 0;
+    AdManager::AdsRemoved.Subscribe([&removedEvents] { ++removedEvents; });
+    log.Expect("******* REMOVING ADS... *******");
+    AdManager::RemoveAds();
+    EXPECT_TRUE(AdManager::IsAdRemoved());
+    EXPECT_EQ(prefs.GetInt(AdManager::AD_REMOVE_STATUS_PPKEY), AdManager::AD_DISABLED);
+    EXPECT_FALSE(AdManager::IsBannerVisible());
+    EXPECT_EQ(removedEvents, 1);
+
+    log.Expect("ShowBannerAd FAILED: Ads were removed.");
+    AdManager::ShowBannerAd();
+    AdManager::LoadBannerAd();
+    Seconds(LOAD_DELAY + 0.1);
+    EXPECT_FALSE(AdManager::IsBannerVisible());
+
+    log.Expect("NonSkippable Video opened");
+    AdManager::ShowNonSkippableAd(AdLocation::Default);
+    EXPECT_NE(Engine::HouseAdsSdk::ShowingVideo(), nullptr) << "rewarded videos ignore the switch";
+}
+
+TEST_F(Ads, RemovedAdsStayRemovedAfterARestart) {
+    prefs.SetInt(AdManager::AD_REMOVE_STATUS_PPKEY, AdManager::AD_DISABLED);
+    log.Expect("ShowBannerAd FAILED: Ads were removed.");
+    Start();
+    Seconds(LOAD_DELAY + 0.1);
+    EXPECT_FALSE(AdManager::IsBannerVisible());
+    EXPECT_TRUE(AdManager::IsNonSkippableAdReady());
+}
+
+TEST_F(Ads, ResettingTheSwitchBringsTheBannerBackOnlyWithTheNextLoad) {
+    StartLoaded();
+    log.Expect("******* REMOVING ADS... *******");
+    log.Expect("******* RESET REMOVE ADS STATUS... *******");
+    AdManager::RemoveAds();
+    AdManager::ResetRemoveAds();
+    EXPECT_FALSE(AdManager::IsAdRemoved());
+    EXPECT_EQ(prefs.GetInt(AdManager::AD_REMOVE_STATUS_PPKEY), AdManager::AD_ENABLED);
+    Seconds(LOAD_DELAY + 0.1);
+    EXPECT_FALSE(AdManager::IsBannerVisible());
+}
+
+TEST_F(Ads, InterstitialIsNeverLoaded) {
+    Start();
+    Seconds(LOAD_DELAY + 0.1);
+    log.Expect("ShowInterstitialAd FAILED: Interstitial ad is not loaded.");
+    EXPECT_FALSE(AdManager::IsInterstitialAdReady());
+    AdManager::ShowInterstitialAd(AdLocation::Default);
+}
+
+TEST_F(Ads, ASecondManagerDestroysItselfAndStartsNothing) {
+    StartLoaded();
+    AdManager* first = AdManager::Instance();
+    world.CreateObject("AnotherAdManager").AddComponent<AdManager>();
+    Seconds(FRAME);
+    EXPECT_EQ(AdManager::Instance(), first);
+    EXPECT_EQ(world.Find("AnotherAdManager"), nullptr);
+    EXPECT_TRUE(AdManager::IsNonSkippableAdReady()) << "the ready video was not replaced";
+}
+
+}  // namespace
