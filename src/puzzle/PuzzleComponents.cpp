@@ -9,6 +9,7 @@
 #include "puzzle/FixedStar.h"
 #include "puzzle/GameManager.h"
 #include "puzzle/GameManagerActions.h"
+#include "puzzle/Hint.h"
 #include "puzzle/LevelCompletedDialog.h"
 #include "puzzle/LevelHud.h"
 #include "puzzle/LevelLoader.h"
@@ -27,6 +28,7 @@ void RegisterPuzzleComponents(Engine::ComponentRegistry& registry) {
     FixedStar::Register(registry);
     GameManager::Register(registry);
     GameManagerActions::Register(registry);
+    Hint::Register(registry);
     LevelCompletedDialog::Register(registry);
     LevelHud::Register(registry);
     LevelLoader::Register(registry);

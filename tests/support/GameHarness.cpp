@@ -3,6 +3,8 @@
 #include "levels/LevelFile.h"
 #include "platform/core/Input.h"
 #include "platform/draw/Camera.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/UiDrawList.h"
 #include "puzzle/LevelSceneBuilder.h"
 #include "support/FixtureLevel.h"
 
@@ -17,6 +19,7 @@ GameHarness::GameHarness(int screenWidth, int screenHeight) {
     settings.screenWidth = screenWidth;
     settings.screenHeight = screenHeight;
     settings.seed = 7;
+    _screenPixels = {static_cast<float>(screenWidth), static_cast<float>(screenHeight)};
     _loop = std::make_unique<App::GameLoop>(settings, _prefs, _audio);
 }
 
@@ -55,6 +58,22 @@ void GameHarness::Press(Engine::Vec2 world) { Engine::Input::PointerDown(ScreenP
 void GameHarness::Move(Engine::Vec2 world) { Engine::Input::PointerMove(ScreenPoint(world)); }
 
 void GameHarness::Release(Engine::Vec2 world) { Engine::Input::PointerUp(ScreenPoint(world)); }
+
+bool GameHarness::TapUi(const Engine::GameObject& target) {
+    Engine::UiDrawList drawList;
+    drawList.Build(World(), _screenPixels);
+    for (const Engine::UiDrawItem& item : drawList.Items()) {
+        if (&item.graphic->Owner() != &target) continue;
+        const Engine::Rect rect = item.graphic->LaidOutRect();
+        const Engine::Vec2 centre = item.screenFromLocal.Apply({rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f});
+        Engine::Input::PointerDown(centre);
+        Frames(1);
+        Engine::Input::PointerUp(centre);
+        Frames(1);
+        return true;
+    }
+    return false;
+}
 
 std::vector<std::string> GameHarness::PlayedClips() const {
     std::vector<std::string> clips;

@@ -39,6 +39,9 @@ public:
     void Press(Engine::Vec2 world);
     void Move(Engine::Vec2 world);
     void Release(Engine::Vec2 world);
+    // A finger pressed and lifted (two frames) on the centre of UI object `target` as it is laid
+    // out now; false, with nothing pressed, when the object draws nothing on screen.
+    bool TapUi(const Engine::GameObject& target);
 
     Engine::World& World() { return _loop->World(); }
     Engine::SceneManager& Scenes() { return _loop->Scenes(); }
@@ -53,6 +56,7 @@ private:
     Engine::MemoryPreferences _prefs;
     Engine::RecordingAudioBackend _audio;
     std::unique_ptr<App::GameLoop> _loop;
+    Engine::Vec2 _screenPixels;
 };
 
 }  // namespace TestSupport
