@@ -1,0 +1,27 @@
+#include "puzzle/HintController.h"
+
+#include "services/AdManager.h"
+#include "ui_state/GameEvents.h"
+
+void HintController::Awake() {
+    _adSubscription = AdManager::NonSkippableAdCompleted.Subscribe(
+        [this](AdLocation location, bool success) { AdManagerOnNonSkippableAdCompleted(location, success); });
+}
+
+void HintController::OnDestroy() { AdManager::NonSkippableAdCompleted.Unsubscribe(_adSubscription); }
+
+void HintController::ShowRewarded() {
+    if (AdManager::IsNonSkippableAdReady()) {
+        AdManager::ShowNonSkippableAd(AdLocation::Default);
+        return;
+    }
+    AdManagerOnNonSkippableAdCompleted(AdLocation::Default, true);
+}
+
+void HintController::AdManagerOnNonSkippableAdCompleted(AdLocation /*location*/, bool success) {
+    if (success) UITemplate::GameEvents::HintAction();
+}
+
+void HintController::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<HintController>([](auto& t) { t.Method("ShowRewarded", &HintController::ShowRewarded); });
+}

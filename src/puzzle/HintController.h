@@ -1,0 +1,28 @@
+// The rewarded-video hint button: pressing it shows a rewarded video when one is ready, and the
+// hint follows from the video's completion; with no video ready the hint is granted at once, for
+// free. Any rewarded video that completes with success while the button exists grants a hint; a
+// video closed early grants nothing.
+#pragma once
+
+#include "platform/base/Event.h"
+#include "platform/core/ComponentRegistry.h"
+
+enum class AdLocation;
+
+class HintController : public Engine::Component {
+    ENGINE_COMPONENT(HintController)
+public:
+    // Bound to the button: shows a rewarded video, or grants the hint when none is ready.
+    void ShowRewarded();
+    // A rewarded video ended: success grants a hint (raises the hint action); failure nothing.
+    void AdManagerOnNonSkippableAdCompleted(AdLocation location, bool success);
+
+    // Listens to rewarded-video completions from creation to destruction.
+    void Awake() override;
+    void OnDestroy() override;
+
+    static void Register(Engine::ComponentRegistry& registry);
+
+private:
+    Engine::SubscriptionId _adSubscription = 0;
+};
