@@ -3,6 +3,9 @@
 #include "services/AdManager.h"
 #include "ui_state/GameEvents.h"
 
+using UITemplate::AdLocation;
+using UITemplate::AdManager;
+
 void HintController::Awake() {
     _adSubscription = AdManager::NonSkippableAdCompleted.Subscribe(
         [this](AdLocation location, bool success) { AdManagerOnNonSkippableAdCompleted(location, success); });

@@ -7,7 +7,9 @@
 #include "platform/base/Event.h"
 #include "platform/core/ComponentRegistry.h"
 
-enum class AdLocation;
+namespace UITemplate {
+enum class AdLocation : int32_t;
+}
 
 class HintController : public Engine::Component {
     ENGINE_COMPONENT(HintController)
@@ -15,7 +17,7 @@ public:
     // Bound to the button: shows a rewarded video, or grants the hint when none is ready.
     void ShowRewarded();
     // A rewarded video ended: success grants a hint (raises the hint action); failure nothing.
-    void AdManagerOnNonSkippableAdCompleted(AdLocation location, bool success);
+    void AdManagerOnNonSkippableAdCompleted(UITemplate::AdLocation location, bool success);
 
     // Listens to rewarded-video completions from creation to destruction.
     void Awake() override;

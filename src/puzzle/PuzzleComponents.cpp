@@ -10,6 +10,7 @@
 #include "puzzle/GameManager.h"
 #include "puzzle/GameManagerActions.h"
 #include "puzzle/Hint.h"
+#include "puzzle/HintController.h"
 #include "puzzle/LevelCompletedDialog.h"
 #include "puzzle/LevelHud.h"
 #include "puzzle/LevelLoader.h"
@@ -29,6 +30,7 @@ void RegisterPuzzleComponents(Engine::ComponentRegistry& registry) {
     GameManager::Register(registry);
     GameManagerActions::Register(registry);
     Hint::Register(registry);
+    HintController::Register(registry);
     LevelCompletedDialog::Register(registry);
     LevelHud::Register(registry);
     LevelLoader::Register(registry);

@@ -4,11 +4,13 @@
 #include "platform/core/Input.h"
 #include "platform/draw/Camera.h"
 #include "platform/ui/Graphic.h"
-#include "platform/ui/UiDrawList.h"
+#include "platform/ui/UiSystem.h"
 #include "puzzle/LevelSceneBuilder.h"
 #include "support/FixtureLevel.h"
 
 #include <cstdlib>
+
+#include <gtest/gtest.h>
 
 namespace TestSupport {
 
@@ -19,11 +21,13 @@ GameHarness::GameHarness(int screenWidth, int screenHeight) {
     settings.screenWidth = screenWidth;
     settings.screenHeight = screenHeight;
     settings.seed = 7;
-    _screenPixels = {static_cast<float>(screenWidth), static_cast<float>(screenHeight)};
     _loop = std::make_unique<App::GameLoop>(settings, _prefs, _audio);
 }
 
-GameHarness::~GameHarness() { _loop.reset(); }
+GameHarness::~GameHarness() {
+    _ui.reset();
+    _loop.reset();
+}
 
 bool GameHarness::Load(const std::string& scene) { return _loop->Load(scene); }
 
@@ -59,10 +63,15 @@ void GameHarness::Move(Engine::Vec2 world) { Engine::Input::PointerMove(ScreenPo
 
 void GameHarness::Release(Engine::Vec2 world) { Engine::Input::PointerUp(ScreenPoint(world)); }
 
+void GameHarness::EnableUi() {
+    if (!_ui) _ui = std::make_unique<Engine::UiSystem>(World());
+}
+
 bool GameHarness::TapUi(const Engine::GameObject& target) {
-    Engine::UiDrawList drawList;
-    drawList.Build(World(), _screenPixels);
-    for (const Engine::UiDrawItem& item : drawList.Items()) {
+    EXPECT_NE(_ui, nullptr) << "EnableUi first: without it nothing takes the pointer";
+    if (!_ui) return false;
+    _ui->Refresh();
+    for (const Engine::UiDrawItem& item : _ui->DrawList().Items()) {
         if (&item.graphic->Owner() != &target) continue;
         const Engine::Rect rect = item.graphic->LaidOutRect();
         const Engine::Vec2 centre = item.screenFromLocal.Apply({rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f});

@@ -10,6 +10,10 @@
 #include <memory>
 #include <string>
 
+namespace Engine {
+class UiSystem;
+}
+
 namespace Levels {
 struct Level;
 }
@@ -39,8 +43,11 @@ public:
     void Press(Engine::Vec2 world);
     void Move(Engine::Vec2 world);
     void Release(Engine::Vec2 world);
+    // From now on every frame lays the UI out and lets its event system take the pointer, as the
+    // program does when it draws (without it, UI controls only answer calls such as Press()).
+    void EnableUi();
     // A finger pressed and lifted (two frames) on the centre of UI object `target` as it is laid
-    // out now; false, with nothing pressed, when the object draws nothing on screen.
+    // out now; false, with nothing pressed, when the object draws nothing on screen. Needs EnableUi.
     bool TapUi(const Engine::GameObject& target);
 
     Engine::World& World() { return _loop->World(); }
@@ -56,7 +63,7 @@ private:
     Engine::MemoryPreferences _prefs;
     Engine::RecordingAudioBackend _audio;
     std::unique_ptr<App::GameLoop> _loop;
-    Engine::Vec2 _screenPixels;
+    std::unique_ptr<Engine::UiSystem> _ui;
 };
 
 }  // namespace TestSupport

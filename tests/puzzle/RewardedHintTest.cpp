@@ -1,0 +1,157 @@
+// The rewarded-video hint button in a real level, pressed with the pointer: with no video ready
+// the hint is granted at once; a video watched to the end grants it once its reward comes (and
+// not again when it closes); a video closed early grants nothing. The house-ads SDK of the
+// desktop plays the videos, tuned for each case.
+#include "PuzzleFixture.h"
+
+#include "platform/ads/HouseAdsSdk.h"
+#include "platform/ads/HouseRewardedVideo.h"
+#include "platform/core/SceneLoader.h"
+#include "platform/core/World.h"
+#include "platform/draw/SpriteRenderer.h"
+#include "services/AdManager.h"
+#include "support/LogGuard.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using UITemplate::AdLocation;
+using UITemplate::AdManager;
+
+constexpr const char* HINT_CLIP = "audio/hint.wav";
+constexpr double LOAD_DELAY = 0.5;   // real seconds
+constexpr double VIDEO_SECONDS = 2;  // real seconds
+constexpr int FRAMES_PER_SECOND = 60;
+
+// The rewarded-video hint button as a level's canvas carries it, low on the left.
+constexpr const char* REWARDED_BUTTON = R"({"format": 1, "object": {
+    "name": "RewardedHint",
+    "rectTransform": {"anchorMin": [0, 0], "anchorMax": [0, 0], "anchoredPosition": [200, 420], "sizeDelta": [160, 160]},
+    "components": [
+        {"component": "Image", "sprite": "art/ui_button_round.svg"},
+        {"component": "HintController"},
+        {"component": "Button", "onClick": [{"target": "RewardedHint", "method": "ShowRewarded"}]}
+    ]}})";
+
+class RewardedHint : public PuzzleFixture {
+protected:
+    void SetUp() override {
+        PuzzleFixture::SetUp();
+        sdk.Settings().loadDelaySeconds = LOAD_DELAY;
+        sdk.Settings().videoSeconds = VIDEO_SECONDS;
+        Engine::AdsSdk::Use(&sdk);
+        completions = AdManager::NonSkippableAdCompleted.Subscribe(
+            [this](AdLocation location, bool success) { completed.emplace_back(location, success); });
+        log.Allow("NonSkippable Video");
+        log.Allow("banner");
+    }
+    void TearDown() override {
+        AdManager::NonSkippableAdCompleted.Unsubscribe(completions);
+        game.World().DestroySceneObjects();
+        Engine::AdsSdk::Use(nullptr);
+        PuzzleFixture::TearDown();
+    }
+
+    // The first level, two frames in, with the advertising started and the button in place.
+    void StartFirstLevel() {
+        ASSERT_TRUE(game.Load("LP1_level-1"));
+        game.EnableUi();
+        // The first scene of a run starts the advertising; a later copy of the facade leaves.
+        game.World().CreateObject("AdManager").AddComponent<AdManager>();
+        game.Frames(1);
+        ASSERT_NE(AdManager::Instance(), nullptr);
+        ASSERT_NE(Engine::SceneLoader::Instantiate(game.World(), Engine::Json::parse(REWARDED_BUTTON), "RewardedHint.json",
+                                                   game.World().Find("Canvas")),
+                  nullptr);
+        game.Frames(1);
+        played.clear();
+    }
+    Engine::GameObject* Button() { return game.World().Find("RewardedHint"); }
+    void Seconds(double seconds) { game.Frames(static_cast<int>(seconds * FRAMES_PER_SECOND + 0.5)); }
+    void PressButton() { ASSERT_TRUE(game.TapUi(*Button())); }
+
+    int HintSounds() const { return static_cast<int>(std::count(played.begin(), played.end(), HINT_CLIP)); }
+    int ShownPieces() {
+        const std::vector<Engine::GameObject*>& pieces = game.World().Find("Hint")->Children();
+        return static_cast<int>(std::ranges::count_if(pieces, [](Engine::GameObject* piece) {
+            return piece->GetComponent<Engine::SpriteRenderer>()->color.a > 0.0f;
+        }));
+    }
+
+    TestSupport::LogGuard log;
+    Engine::HouseAdsSdk sdk;
+    std::vector<std::pair<AdLocation, bool>> completed;
+    Engine::SubscriptionId completions = 0;
+};
+
+struct NoVideoCase {
+    const char* name;
+    bool failLoads;
+    double pressAfter;  // real seconds after the level started
+};
+
+void PrintTo(const NoVideoCase& c, std::ostream* out) { *out << c.name; }
+
+class RewardedHintWithoutVideo : public RewardedHint, public ::testing::WithParamInterface<NoVideoCase> {};
+
+TEST_P(RewardedHintWithoutVideo, GrantsTheHintAtOnce) {
+    sdk.Settings().failLoads = GetParam().failLoads;
+    if (GetParam().failLoads) log.Expect("NonSkippable Video failed to load");
+    StartFirstLevel();
+    Seconds(GetParam().pressAfter);
+    ASSERT_FALSE(AdManager::IsNonSkippableAdReady());
+    PressButton();
+    game.Frames(1);
+    EXPECT_EQ(HintSounds(), 1) << "the hint starts the frame after the tap";
+    EXPECT_EQ(Engine::HouseRewardedVideo::Showing(), nullptr) << "no video shows";
+    Seconds(1.5);
+    EXPECT_EQ(ShownPieces(), 6);
+    EXPECT_TRUE(completed.empty()) << "no video reported anything";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RewardedHintWithoutVideo,
+                         ::testing::Values(NoVideoCase{"PressedInTheFirstSecondWhileTheVideoLoads", false, 0.1},
+                                           NoVideoCase{"TheVideoFailedToLoad", true, LOAD_DELAY + 0.5}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(RewardedHint, AVideoWatchedToTheEndGrantsOneHintWhenItsRewardComes) {
+    StartFirstLevel();
+    Seconds(LOAD_DELAY + 0.1);
+    ASSERT_TRUE(AdManager::IsNonSkippableAdReady());
+    PressButton();
+    ASSERT_NE(Engine::HouseRewardedVideo::Showing(), nullptr) << "the video plays";
+    Seconds(VIDEO_SECONDS - 0.2);
+    EXPECT_EQ(HintSounds(), 0) << "nothing before the reward";
+    EXPECT_EQ(ShownPieces(), 0);
+
+    Seconds(0.4);
+    ASSERT_EQ(completed, (std::vector<std::pair<AdLocation, bool>>{{AdLocation::Default, true}}));
+    EXPECT_EQ(HintSounds(), 1);
+    Engine::HouseRewardedVideo::Showing()->Close();
+    game.Frames(1);
+    EXPECT_EQ(completed.back(), std::make_pair(AdLocation::Default, false));
+    Seconds(1.5);
+    EXPECT_EQ(ShownPieces(), 6);
+    EXPECT_EQ(HintSounds(), 1) << "the close grants nothing more";
+    EXPECT_TRUE(AdManager::IsNonSkippableAdReady()) << "a new video has loaded";
+}
+
+TEST_F(RewardedHint, AVideoClosedEarlyGrantsNothing) {
+    StartFirstLevel();
+    Seconds(LOAD_DELAY + 0.1);
+    PressButton();
+    Seconds(VIDEO_SECONDS / 2);
+    ASSERT_NE(Engine::HouseRewardedVideo::Showing(), nullptr);
+    Engine::HouseRewardedVideo::Showing()->Close();
+    Seconds(1.5);
+    EXPECT_EQ(completed, (std::vector<std::pair<AdLocation, bool>>{{AdLocation::Default, false}}));
+    EXPECT_EQ(HintSounds(), 0);
+    EXPECT_EQ(ShownPieces(), 0);
+}
+
+}  // namespace
