@@ -60,7 +60,6 @@ protected:
     // The first level, two frames in, with the advertising started and the button in place.
     void StartFirstLevel() {
         ASSERT_TRUE(game.Load("LP1_level-1"));
-        game.EnableUi();
         // The first scene of a run starts the advertising; a later copy of the facade leaves.
         game.World().CreateObject("AdManager").AddComponent<AdManager>();
         game.Frames(1);
@@ -73,7 +72,7 @@ protected:
     }
     Engine::GameObject* Button() { return game.World().Find("RewardedHint"); }
     void Seconds(double seconds) { game.Frames(static_cast<int>(seconds * FRAMES_PER_SECOND + 0.5)); }
-    void PressButton() { ASSERT_TRUE(game.TapUi(*Button())); }
+    void PressButton() { ASSERT_TRUE(game.Tap(*Button())); }
 
     int HintSounds() const { return static_cast<int>(std::count(played.begin(), played.end(), HINT_CLIP)); }
     int ShownPieces() {

@@ -4,13 +4,12 @@
 #include "platform/core/Input.h"
 #include "platform/draw/Camera.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/UiDrawList.h"
 #include "platform/ui/UiSystem.h"
 #include "puzzle/LevelSceneBuilder.h"
 #include "support/FixtureLevel.h"
 
 #include <cstdlib>
-
-#include <gtest/gtest.h>
 
 namespace TestSupport {
 
@@ -63,21 +62,16 @@ void GameHarness::Move(Engine::Vec2 world) { Engine::Input::PointerMove(ScreenPo
 
 void GameHarness::Release(Engine::Vec2 world) { Engine::Input::PointerUp(ScreenPoint(world)); }
 
-void GameHarness::EnableUi() {
+bool GameHarness::Tap(const Engine::GameObject& target) {
     if (!_ui) _ui = std::make_unique<Engine::UiSystem>(World());
-}
-
-bool GameHarness::TapUi(const Engine::GameObject& target) {
-    EXPECT_NE(_ui, nullptr) << "EnableUi first: without it nothing takes the pointer";
-    if (!_ui) return false;
     _ui->Refresh();
     for (const Engine::UiDrawItem& item : _ui->DrawList().Items()) {
         if (&item.graphic->Owner() != &target) continue;
-        const Engine::Rect rect = item.graphic->LaidOutRect();
-        const Engine::Vec2 centre = item.screenFromLocal.Apply({rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f});
-        Engine::Input::PointerDown(centre);
+        const Engine::ScreenBox box = Engine::BoundsOf(item.screenFromLocal, item.graphic->LaidOutRect());
+        const Engine::Vec2 middle{(box.left + box.right) * 0.5f, (box.top + box.bottom) * 0.5f};
+        Engine::Input::PointerDown(middle);
         Frames(1);
-        Engine::Input::PointerUp(centre);
+        Engine::Input::PointerUp(middle);
         Frames(1);
         return true;
     }

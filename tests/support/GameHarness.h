@@ -13,7 +13,6 @@
 namespace Engine {
 class UiSystem;
 }
-
 namespace Levels {
 struct Level;
 }
@@ -43,12 +42,11 @@ public:
     void Press(Engine::Vec2 world);
     void Move(Engine::Vec2 world);
     void Release(Engine::Vec2 world);
-    // From now on every frame lays the UI out and lets its event system take the pointer, as the
-    // program does when it draws (without it, UI controls only answer calls such as Press()).
-    void EnableUi();
-    // A finger pressed and lifted (two frames) on the centre of UI object `target` as it is laid
-    // out now; false, with nothing pressed, when the object draws nothing on screen. Needs EnableUi.
-    bool TapUi(const Engine::GameObject& target);
+    // A finger tap on the middle of `target`'s UI graphic as laid out now: down in one frame, up
+    // in the next, hit-tested and sent by the UI's frame step as in the program. The first tap
+    // adds that step (a harness draws nothing, so nothing else runs it), so a test that makes
+    // its own UiSystem does not tap. False (and no input) when the object draws no graphic.
+    bool Tap(const Engine::GameObject& target);
 
     Engine::World& World() { return _loop->World(); }
     Engine::SceneManager& Scenes() { return _loop->Scenes(); }
@@ -63,7 +61,7 @@ private:
     Engine::MemoryPreferences _prefs;
     Engine::RecordingAudioBackend _audio;
     std::unique_ptr<App::GameLoop> _loop;
-    std::unique_ptr<Engine::UiSystem> _ui;
+    std::unique_ptr<Engine::UiSystem> _ui;  // the UI's frame step, once Tap needs it
 };
 
 }  // namespace TestSupport
