@@ -47,7 +47,7 @@ Engine::Routine Hint::Reveal() {
     SoundManager::PlayClip(&SoundManager::HintSound);
     if (_revealing) co_return;
     _revealing = true;
-    while (_next < PieceCount()) {
+    while (_next < _pieces.size()) {
         co_await Engine::NextFrame();
         // Time counts from the frame after a reveal, so two pieces are never closer than timeStep.
         _timer += Engine::Time::DeltaTime();
@@ -58,7 +58,7 @@ Engine::Routine Hint::Reveal() {
 
 void Hint::RevealNext() {
     // A piece destroyed meanwhile is passed over.
-    if (Engine::GameObject* piece = _pieces[static_cast<size_t>(_next)].Get()) Tint(*piece, hintColor);
+    if (Engine::GameObject* piece = _pieces[_next].Get()) Tint(*piece, hintColor);
     _timer = 0.0f;
     ++_next;
 }

@@ -20,10 +20,6 @@ public:
     // shown. A hint granted while a reveal runs plays the sound and leaves that reveal its pace.
     void ShowHint();
 
-    // Pieces shown so far (0 before the first hint) and pieces in all; valid after Start.
-    int RevealedCount() const { return _next; }
-    int PieceCount() const { return static_cast<int>(_pieces.size()); }
-
     // Listens to the hint action for the whole life of the scene.
     void Awake() override;
     // Collects and hides the pieces.
@@ -45,6 +41,6 @@ private:
     bool _collected = false;
     bool _revealing = false;
     float _timer = 0.0f;  // scaled seconds counted since the last piece was revealed
-    int _next = 0;        // index in _pieces of the next piece to reveal
+    size_t _next = 0;     // index in _pieces of the next piece to reveal
     Engine::SubscriptionId _hintSubscription = 0;
 };

@@ -56,14 +56,17 @@ protected:
         return timeline;
     }
     // One piece after another in hierarchy order, each at least a tenth of a second of play
-    // after the one before (the first after the sound), all at white 65 %.
+    // after the one before (the first after the sound) and at most a frame later than that, all
+    // at white 65 %.
     void ExpectDrawnInOrder(const Timeline& timeline) {
         ASSERT_EQ(timeline.shown.size(), 6u) << "the first level carries six pieces";
         ASSERT_GT(timeline.sound, 0) << "the hint sound played";
         int previous = timeline.sound;
         for (size_t i = 0; i < timeline.shown.size(); ++i) {
             ASSERT_GT(timeline.shown[i], 0) << "piece " << i << " never showed";
-            EXPECT_GE((timeline.shown[i] - previous) * TestSupport::GameHarness::FRAME_TIME, 0.1f - 1e-5f) << "piece " << i;
+            const float gap = static_cast<float>(timeline.shown[i] - previous) * TestSupport::GameHarness::FRAME_TIME;
+            EXPECT_GE(gap, 0.1f - 1e-5f) << "piece " << i;
+            EXPECT_LE(gap, 0.1f + TestSupport::GameHarness::FRAME_TIME + 1e-5f) << "piece " << i;
             previous = timeline.shown[i];
         }
         for (Engine::SpriteRenderer* piece : Pieces()) EXPECT_EQ(piece->color, (Engine::Color{1, 1, 1, SHOWN_ALPHA}));
@@ -78,7 +81,6 @@ TEST_F(HintReveal, PiecesStartHiddenAndAHintDrawsThemInOrderAfterTheSound) {
     const Timeline timeline = GrantAndWatch(120);
     ExpectDrawnInOrder(timeline);
     EXPECT_EQ(HintSounds(), 1);
-    EXPECT_LE(timeline.shown.back() - timeline.sound, 6 * 8) << "no piece waits much longer than a tenth";
 
     game.Frames(120);
     for (Engine::SpriteRenderer* piece : Pieces()) EXPECT_EQ(piece->color.a, SHOWN_ALPHA) << "pieces stay shown";
@@ -104,18 +106,29 @@ TEST_F(HintReveal, AHintGrantedDuringARevealKeepsThePiecesATenthApart) {
 }
 
 TEST_F(HintReveal, AHintInTheFirstSecondDrawsThePiecesWhileTilesGrowIn) {
-    StartFirstLevel();
-    const std::vector<Engine::GameObject*> tiles = game.World().FindGameObjectsWithTag("Tile");
-    const auto growing = [&] {
-        return std::ranges::any_of(tiles, [](Engine::GameObject* tile) { return tile->GetTransform().LocalScale().x < 1.0f; });
+    struct Case {
+        const char* name;
+        int framesBefore;  // frames of the level run before the grant
     };
-    ASSERT_TRUE(growing()) << "the level has only just started";
+    // A grant can come before the level's first frame: a rewarded video that ends as the scene loads.
+    const Case cases[] = {{"before the first frame", 0}, {"on the second frame", 1}, {"half a second in", 30}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(game.Load("LP1_level-1"));
+        game.Frames(c.framesBefore);
+        played.clear();
+        const std::vector<Engine::GameObject*> tiles = game.World().FindGameObjectsWithTag("Tile");
+        const auto growing = [&] {
+            return std::ranges::any_of(tiles, [](Engine::GameObject* tile) { return tile->GetTransform().LocalScale().x < 1.0f; });
+        };
+        if (c.framesBefore > 0) ASSERT_TRUE(growing()) << "the tiles are still growing in";
 
-    const Timeline timeline = GrantAndWatch(120);
-    ExpectDrawnInOrder(timeline);
-    EXPECT_LT(timeline.shown.back(), 60) << "all six show within the first second";
-    game.Frames(60);
-    EXPECT_FALSE(growing()) << "the tiles grew in undisturbed";
+        const Timeline timeline = GrantAndWatch(120);
+        ExpectDrawnInOrder(timeline);
+        EXPECT_EQ(HintSounds(), 1);
+        game.Frames(60);
+        EXPECT_FALSE(growing()) << "the tiles grew in undisturbed";
+    }
 }
 
 TEST_F(HintReveal, PausingHaltsTheRevealUntilPlayResumes) {
