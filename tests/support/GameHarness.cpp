@@ -3,6 +3,9 @@
 #include "levels/LevelFile.h"
 #include "platform/core/Input.h"
 #include "platform/draw/Camera.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/UiDrawList.h"
+#include "platform/ui/UiSystem.h"
 #include "puzzle/LevelSceneBuilder.h"
 #include "support/FixtureLevel.h"
 
@@ -20,7 +23,10 @@ GameHarness::GameHarness(int screenWidth, int screenHeight) {
     _loop = std::make_unique<App::GameLoop>(settings, _prefs, _audio);
 }
 
-GameHarness::~GameHarness() { _loop.reset(); }
+GameHarness::~GameHarness() {
+    _ui.reset();
+    _loop.reset();
+}
 
 bool GameHarness::Load(const std::string& scene) { return _loop->Load(scene); }
 
@@ -55,6 +61,22 @@ void GameHarness::Press(Engine::Vec2 world) { Engine::Input::PointerDown(ScreenP
 void GameHarness::Move(Engine::Vec2 world) { Engine::Input::PointerMove(ScreenPoint(world)); }
 
 void GameHarness::Release(Engine::Vec2 world) { Engine::Input::PointerUp(ScreenPoint(world)); }
+
+bool GameHarness::Tap(const Engine::GameObject& target) {
+    if (!_ui) _ui = std::make_unique<Engine::UiSystem>(World());
+    _ui->Refresh();
+    for (const Engine::UiDrawItem& item : _ui->DrawList().Items()) {
+        if (&item.graphic->Owner() != &target) continue;
+        const Engine::ScreenBox box = Engine::BoundsOf(item.screenFromLocal, item.graphic->LaidOutRect());
+        const Engine::Vec2 middle{(box.left + box.right) * 0.5f, (box.top + box.bottom) * 0.5f};
+        Engine::Input::PointerDown(middle);
+        Frames(1);
+        Engine::Input::PointerUp(middle);
+        Frames(1);
+        return true;
+    }
+    return false;
+}
 
 std::vector<std::string> GameHarness::PlayedClips() const {
     std::vector<std::string> clips;

@@ -10,6 +10,9 @@
 #include <memory>
 #include <string>
 
+namespace Engine {
+class UiSystem;
+}
 namespace Levels {
 struct Level;
 }
@@ -39,6 +42,11 @@ public:
     void Press(Engine::Vec2 world);
     void Move(Engine::Vec2 world);
     void Release(Engine::Vec2 world);
+    // A finger tap on the middle of `target`'s UI graphic as laid out now: down in one frame, up
+    // in the next, hit-tested and sent by the UI's frame step as in the program. The first tap
+    // adds that step (a harness draws nothing, so nothing else runs it), so a test that makes
+    // its own UiSystem does not tap. False (and no input) when the object draws no graphic.
+    bool Tap(const Engine::GameObject& target);
 
     Engine::World& World() { return _loop->World(); }
     Engine::SceneManager& Scenes() { return _loop->Scenes(); }
@@ -53,6 +61,7 @@ private:
     Engine::MemoryPreferences _prefs;
     Engine::RecordingAudioBackend _audio;
     std::unique_ptr<App::GameLoop> _loop;
+    std::unique_ptr<Engine::UiSystem> _ui;  // the UI's frame step, once Tap needs it
 };
 
 }  // namespace TestSupport
