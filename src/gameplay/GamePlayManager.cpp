@@ -7,6 +7,8 @@
 #include "platform/ui/UiImage.h"
 #include "profile/LevelGroup.h"
 #include "profile/Scores.h"
+#include "services/AdManager.h"
+#include "services/Utilities.h"
 #include "ui_state/GameEvents.h"
 
 #include <string>
@@ -15,21 +17,29 @@ namespace UITemplate {
 
 namespace {
 
-// The application record's initial amounts, in coins.
-constexpr int NUM_COIN_FOR_HINT = 15;
-constexpr int REWARDED_VIDEO_AMOUNT = 15;
+int HintPrice() { return Utilities::AppInfo().NumCoinForHint; }
+int RewardedVideoAmount() { return Utilities::AppInfo().RewardedVideoAmount; }
 
 }  // namespace
-
-int GamePlayManager::HintPrice() { return NUM_COIN_FOR_HINT; }
-
-int GamePlayManager::RewardedVideoAmount() { return REWARDED_VIDEO_AMOUNT; }
 
 void GamePlayManager::OnHint() {
     GameScores& profile = Scores::Instance();
     if (profile.Coin() < HintPrice()) return;
     profile.SetCoin(profile.Coin() - HintPrice());
     GameEvents::HintAction();
+}
+
+void GamePlayManager::ShowRewarded() {
+    if (AdManager::IsNonSkippableAdReady()) {
+        AdManager::ShowNonSkippableAd(AdLocation::Default);
+        return;
+    }
+    OnVideoRewarded();
+    AdManager::LoadNonSkippableAd();
+}
+
+void GamePlayManager::AdManagerOnNonSkippableAdCompleted(AdLocation location, bool success) {
+    if (location == AdLocation::Default && success) OnVideoRewarded();
 }
 
 void GamePlayManager::OnVideoRewarded() {
@@ -42,6 +52,8 @@ void GamePlayManager::OnRestart() { GameEvents::RestartAction(); }
 void GamePlayManager::Awake() {
     _profile = &Scores::Instance();
     _coinSubscription = _profile->OnCoinChanged.Subscribe([this](int /*last*/, int now) { ApplyCoinRule(now); });
+    _adSubscription = AdManager::NonSkippableAdCompleted.Subscribe(
+        [this](AdLocation location, bool success) { AdManagerOnNonSkippableAdCompleted(location, success); });
 }
 
 void GamePlayManager::OnEnable() {
@@ -54,6 +66,7 @@ void GamePlayManager::OnEnable() {
 void GamePlayManager::OnDestroy() {
     if (_profile) _profile->OnCoinChanged.Unsubscribe(_coinSubscription);
     _profile = nullptr;
+    AdManager::NonSkippableAdCompleted.Unsubscribe(_adSubscription);
 }
 
 void GamePlayManager::ApplyCoinRule(int balance) const {
@@ -87,6 +100,7 @@ void GamePlayManager::Register(Engine::ComponentRegistry& registry) {
             .Field("_hintEnabledColor", &GamePlayManager::_hintEnabledColor)
             .Field("_hintDisabledColor", &GamePlayManager::_hintDisabledColor)
             .Method("OnHint", &GamePlayManager::OnHint)
+            .Method("ShowRewarded", &GamePlayManager::ShowRewarded)
             .Method("OnRestart", &GamePlayManager::OnRestart);
     });
 }

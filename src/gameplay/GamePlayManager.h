@@ -1,12 +1,14 @@
 // The gameplay screen's header: the level number and the group's colours and name, the
 // coin-priced hint button (enabled, in its enabled colour, exactly while the balance covers the
-// price) and the price labels of the hint and of a rewarded video. From creation to destruction
-// it follows the profile's coin changes, so the button is right even while the screen is hidden.
+// price), the button that pays coins for a rewarded video, and the two amounts' labels. From
+// creation to destruction it follows the profile's coin changes and the rewarded videos'
+// completions, so it is right (and pays) even while the screen is hidden.
 #pragma once
 
 #include "platform/base/Math.h"
 #include "platform/base/Event.h"
 #include "platform/core/ComponentRegistry.h"
+#include "services/AdLocation.h"
 
 namespace Engine {
 class Button;
@@ -35,14 +37,16 @@ public:
     Engine::Color _hintEnabledColor{1.0f, 1.0f, 1.0f, 1.0f};
     Engine::Color _hintDisabledColor{0.5f, 0.5f, 0.5f, 1.0f};
 
-    // The coins a hint costs and a rewarded video pays.
-    static int HintPrice();
-    static int RewardedVideoAmount();
-
     // The hint button's action: with at least the price in coins, takes the price and raises
     // the hint action; with less, nothing happens.
     void OnHint();
-    // Credits the coins of a watched rewarded video.
+    // The reward button's action: plays a rewarded video when one is ready (its completion
+    // pays); with none ready, pays at once and starts loading a new one.
+    void ShowRewarded();
+    // A rewarded video ended: a success reported for the default place pays, whoever asked for
+    // the video; a failure or another place pays nothing.
+    void AdManagerOnNonSkippableAdCompleted(AdLocation location, bool success);
+    // Credits the coins of a watched rewarded video (the application record's amount).
     void OnVideoRewarded();
     // Raises the restart action.
     void OnRestart();
@@ -60,6 +64,7 @@ private:
 
     GameScores* _profile = nullptr;  // the profile listened to since creation
     Engine::SubscriptionId _coinSubscription = 0;
+    Engine::SubscriptionId _adSubscription = 0;
 };
 
 }  // namespace UITemplate

@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/UiImage.h"
 #include "profile/Scores.h"
+#include "services/Utilities.h"
 #include "ui_state/GameEvents.h"
 
 namespace {
@@ -40,7 +41,7 @@ struct HintCase {
 };
 
 TEST_F(HintButton, SellsAHintForItsPriceAndRefusesOneCoinLess) {
-    const int price = UITemplate::GamePlayManager::HintPrice();
+    const int price = UITemplate::Utilities::AppInfo().NumCoinForHint;
     const HintCase cases[] = {
         {"one coin short", price - 1, false, price - 1, 0},
         {"exactly the price", price, true, 0, 1},
@@ -60,7 +61,7 @@ TEST_F(HintButton, SellsAHintForItsPriceAndRefusesOneCoinLess) {
 }
 
 TEST_F(HintButton, ABalanceSpentBelowThePriceDisablesItAtOnce) {
-    Scores::Instance().SetCoin(UITemplate::GamePlayManager::HintPrice());
+    Scores::Instance().SetCoin(UITemplate::Utilities::AppInfo().NumCoinForHint);
     game.Frames(1);
     Tap("HintButton");
     ASSERT_EQ(Scores::Instance().Coin(), 0);
@@ -68,12 +69,12 @@ TEST_F(HintButton, ABalanceSpentBelowThePriceDisablesItAtOnce) {
     EXPECT_EQ(Colour(), Header()._hintDisabledColor);
     Tap("HintButton");
     EXPECT_EQ(hints, 1) << "the second tap does nothing";
-    Scores::Instance().SetCoin(UITemplate::GamePlayManager::HintPrice());
+    Scores::Instance().SetCoin(UITemplate::Utilities::AppInfo().NumCoinForHint);
     EXPECT_TRUE(Button().interactable) << "coins earned enable it again";
 }
 
 TEST_F(HintButton, ShowsThePrice) {
-    EXPECT_EQ(TextOf("HintPrice", "Amount"), "-" + std::to_string(UITemplate::GamePlayManager::HintPrice()));
+    EXPECT_EQ(TextOf("HintPrice", "Amount"), "-" + std::to_string(UITemplate::Utilities::AppInfo().NumCoinForHint));
 }
 
 }  // namespace

@@ -3,12 +3,13 @@
 // and what the dialog shows of them.
 #include "gameplay/GameplayFixture.h"
 
-#include "gameplay/GamePlayManager.h"
 #include "gameplay/LevelClearManager.h"
 #include "platform/base/Random.h"
 #include "platform/ui/UiImage.h"
 #include "profile/GamePresets.h"
 #include "profile/Scores.h"
+#include "services/AdManager.h"
+#include "services/Utilities.h"
 
 #include <algorithm>
 #include <functional>
@@ -66,13 +67,14 @@ struct CoinMovement {
 };
 
 TEST_F(LevelClear, TheCoinMovementsOfTheGameplayScreens) {
-    const int video = UITemplate::GamePlayManager::RewardedVideoAmount();
-    const int hint = UITemplate::GamePlayManager::HintPrice();
+    const int video = UITemplate::Utilities::AppInfo().RewardedVideoAmount;
+    const int hint = UITemplate::Utilities::AppInfo().NumCoinForHint;
     const auto nothing = [](LevelClear&) {};
     const auto win = [](LevelClear& t) { t.WinAndWaitForTheReward(); };
     const CoinMovement cases[] = {
         {"a rewarded video watched", nothing,
-         [](LevelClear& t) { t.Find("Canvas")->GetComponent<UITemplate::GamePlayManager>()->OnVideoRewarded(); }, video, video, 0},
+         [](LevelClear&) { UITemplate::AdManager::NonSkippableAdCompleted.Raise(UITemplate::AdLocation::Default, true); }, video,
+         video, 0},
         {"a hint bought", nothing, [](LevelClear& t) { t.Tap("HintButton"); }, -hint, -hint, 0},
         {"a rank gained on the level-clear screen", [](LevelClear&) { Scores::Instance().AddStar(2); }, win,
          LevelClearManager::MIN_RANK_UP_COINS, LevelClearManager::MAX_RANK_UP_COINS, 1},
