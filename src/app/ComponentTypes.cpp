@@ -1,6 +1,7 @@
 #include "app/GameLoop.h"
 
 #include "audio/AudioComponents.h"
+#include "gameplay/GameplayComponents.h"
 #include "localization/LocalizationComponents.h"
 #include "platform/anim/AnimationComponents.h"
 #include "platform/audio/AudioSource.h"
@@ -40,6 +41,7 @@ void RegisterComponentTypes() {
     RegisterScreenComponents(registry);
     RegisterSelectionComponents(registry);
     RegisterServicesComponents(registry);
+    RegisterGameplayComponents(registry);
 }
 
 }  // namespace App

@@ -2,6 +2,12 @@
 
 #include "profile/ProfileComponents.h"
 
+#include "profile/CoinsDisplayer.h"
 #include "profile/GamePresets.h"
+#include "profile/RankDisplayer.h"
 
-void RegisterProfileComponents(Engine::ComponentRegistry& registry) { UITemplate::GamePresets::Register(registry); }
+void RegisterProfileComponents(Engine::ComponentRegistry& registry) {
+    UITemplate::GamePresets::Register(registry);
+    UITemplate::CoinsDisplayer::Register(registry);
+    UITemplate::RankDisplayer::Register(registry);
+}

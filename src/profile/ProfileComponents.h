@@ -6,5 +6,5 @@ namespace Engine {
 class ComponentRegistry;
 }
 
-// Adds GamePresets (the level groups of the "Managers" template).
+// Adds GamePresets (the level groups of the "Managers" template) and the coin and rank displays.
 void RegisterProfileComponents(Engine::ComponentRegistry& registry);

@@ -8,6 +8,7 @@
 #include "puzzle/LevelNavigation.h"
 #include "profile/GamePresets.h"
 #include "profile/ProgressRecords.h"
+#include "profile/Scores.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ constexpr const char* GROUPED_MODE = "LP";
 }  // namespace
 
 void LevelResult::Begin(Engine::World& world, Engine::GameObject* canvas, const Engine::PrefabRef& dialogPrefab) {
+    SelectPlayedLevel();
     stars = 0;
     goalAchieved = false;
     _beganAt = Engine::Time::TimeSinceStart();
@@ -24,6 +26,17 @@ void LevelResult::Begin(Engine::World& world, Engine::GameObject* canvas, const 
     if (!canvas || dialogPrefab.Empty()) return;
     _dialog = Engine::SceneLoader::InstantiateResource(world, dialogPrefab.name, canvas);
     if (Engine::GameObject* dialog = _dialog.Get()) dialog->SetActive(false);
+}
+
+void LevelResult::SelectPlayedLevel() {
+    UITemplate::GameScores& profile = UITemplate::Scores::Instance();
+    const int group = LevelNavigation::currentPack - 1;
+    const bool grouped = LevelNavigation::levelMode == GROUPED_MODE && group >= 0 &&
+                         group < static_cast<int>(UITemplate::GamePresets::Instance().Difficulties.size());
+    // A level outside every group is level 0 of the first: at or below any completed count, so
+    // its result screen grants no star experience.
+    profile.CurrentLevelGroupIndex = grouped ? group : 0;
+    profile.CurrentLevelIndex = grouped ? LevelNavigation::currentLevel : 0;
 }
 
 void LevelResult::Record() const {

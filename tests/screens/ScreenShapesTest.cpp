@@ -1,6 +1,7 @@
 // Every screen at every shape the game runs on (portrait phones from 9:16 to 9:21, tablets, small
 // and landscape desktop windows) in every shipped language, walked as a player would: home, the
-// pack grid and its statistics panel, the level grid, a 4x4 level and its result dialog, a 6x6
+// pack grid and its statistics panel, the level grid, a 4x4 level and its result dialog (with
+// the coins of a rank-up), a 6x6
 // level, the end of the game. Each screen is laid out and inspected: texts fit their boxes, buttons are large enough,
 // apart and inside the visible game area.
 #include "screens/LayoutInspector.h"
@@ -11,6 +12,7 @@
 #include "platform/app/Application.h"
 #include "platform/render/GameArea.h"
 #include "platform/ui/UiSystem.h"
+#include "profile/Scores.h"
 #include "puzzle/LevelNavigation.h"
 
 #include <memory>
@@ -85,8 +87,10 @@ protected:
         Press("Level1");
         game.Frames(60);
         Inspect("level LP1_level-1");
+        UITemplate::Scores::Instance().AddStar(2);  // the win gains a rank: the dialog shows the coins it pays
         SolveFirstLevel();
         if (HasFatalFailure()) return;
+        EXPECT_TRUE(Child("LevelCompletedDialog", "Card/AddedCoins")->ActiveSelf()) << "the rank-up's coins show";
         Inspect("result dialog");
         LevelNavigation::currentPack = 4;
         LevelNavigation::currentLevel = 30;
