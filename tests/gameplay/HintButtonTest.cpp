@@ -1,5 +1,6 @@
-// The coin-priced hint button of a level's bottom bar, pressed with the finger during the first
-// second of the level: it sells a hint for exactly its price and cannot be pressed with less.
+// The hint buttons of a level, pressed with the finger during the first second of the level:
+// the coin-priced one of the bottom bar sells a hint for exactly its price and cannot be pressed
+// with less; the rewarded-video one beside the level number grants one without coins.
 #include "gameplay/GameplayFixture.h"
 
 #include "gameplay/GamePlayManager.h"
@@ -7,6 +8,7 @@
 #include "platform/ui/UiImage.h"
 #include "profile/Scores.h"
 #include "services/Utilities.h"
+#include "support/LogGuard.h"
 #include "ui_state/GameEvents.h"
 
 namespace {
@@ -71,6 +73,14 @@ TEST_F(HintButton, ABalanceSpentBelowThePriceDisablesItAtOnce) {
     EXPECT_EQ(hints, 1) << "the second tap does nothing";
     Scores::Instance().SetCoin(UITemplate::Utilities::AppInfo().NumCoinForHint);
     EXPECT_TRUE(Button().interactable) << "coins earned enable it again";
+}
+
+TEST_F(HintButton, TheVideoHintButtonBesideTheLevelGrantsAHintForNoCoins) {
+    TestSupport::LogGuard log;
+    log.Allow("NonSkippable Video");  // with no video ready, a new one is loaded
+    Tap("VideoHintButton");
+    EXPECT_EQ(hints, 1);
+    EXPECT_EQ(Scores::Instance().Coin(), 50);
 }
 
 TEST_F(HintButton, ShowsThePrice) {

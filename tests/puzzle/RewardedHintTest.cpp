@@ -6,13 +6,10 @@
 
 #include "platform/ads/HouseAdsSdk.h"
 #include "platform/ads/HouseRewardedVideo.h"
-#include "platform/core/SceneLoader.h"
 #include "platform/core/World.h"
 #include "platform/draw/SpriteRenderer.h"
 #include "services/AdManager.h"
 #include "support/LogGuard.h"
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <utility>
@@ -28,15 +25,6 @@ constexpr double LOAD_DELAY = 0.5;   // real seconds
 constexpr double VIDEO_SECONDS = 2;  // real seconds
 constexpr int FRAMES_PER_SECOND = 60;
 
-// The rewarded-video hint button as a level's canvas carries it, low on the left.
-constexpr const char* REWARDED_BUTTON = R"({"format": 1, "object": {
-    "name": "RewardedHint",
-    "rectTransform": {"anchorMin": [0, 0], "anchorMax": [0, 0], "anchoredPosition": [200, 420], "sizeDelta": [160, 160]},
-    "components": [
-        {"component": "Image", "sprite": "art/ui_button_round.svg"},
-        {"component": "HintController"},
-        {"component": "Button", "onClick": [{"target": "RewardedHint", "method": "ShowRewarded"}]}
-    ]}})";
 
 class RewardedHint : public PuzzleFixture {
 protected:
@@ -57,20 +45,18 @@ protected:
         PuzzleFixture::TearDown();
     }
 
-    // The first level, two frames in, with the advertising started and the button in place.
+    // The first level, two frames in, with the advertising started.
     void StartFirstLevel() {
         ASSERT_TRUE(game.Load("LP1_level-1"));
         // The first scene of a run starts the advertising; a later copy of the facade leaves.
         game.World().CreateObject("AdManager").AddComponent<AdManager>();
         game.Frames(1);
         ASSERT_NE(AdManager::Instance(), nullptr);
-        ASSERT_NE(Engine::SceneLoader::Instantiate(game.World(), Engine::Json::parse(REWARDED_BUTTON), "RewardedHint.json",
-                                                   game.World().Find("Canvas")),
-                  nullptr);
         game.Frames(1);
         played.clear();
     }
-    Engine::GameObject* Button() { return game.World().Find("RewardedHint"); }
+    // The level's rewarded-video hint button, beside the level number.
+    Engine::GameObject* Button() { return game.World().Find("VideoHintButton"); }
     void Seconds(double seconds) { game.Frames(static_cast<int>(seconds * FRAMES_PER_SECOND + 0.5)); }
     void PressButton() { ASSERT_TRUE(game.Tap(*Button())); }
 

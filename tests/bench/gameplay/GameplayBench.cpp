@@ -1,11 +1,13 @@
-// What the coin display's count costs a frame of a level (goal: under 0.05 ms): the same level
-// frame, with the UI's layout pass that rebuilds changed labels, once while the bar's balance
-// stands still and once while it counts; the difference of the two is the count's cost.
+// What the coin display's count and a hint's reveal cost a frame of a level (goal: under 0.05 ms
+// each): the same level frame, with the UI's layout pass that rebuilds changed labels, while
+// nothing happens, while the bar's balance counts, and while a hint reveals the solution; the
+// difference to the quiet frame is the cost.
 #include "platform/app/Application.h"
 #include "platform/ui/UiLayout.h"
 #include "profile/Scores.h"
 #include "puzzle/LevelNavigation.h"
 #include "support/GameHarness.h"
+#include "ui_state/GameEvents.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,7 +16,9 @@ namespace {
 // A frame of LP1_level-1 after its grow-in, laid out as a drawn frame lays it out.
 class LevelFrame {
 public:
-    LevelFrame() {
+    LevelFrame() { Restart(); }
+    // The level loaded afresh and past its grow-in.
+    void Restart() {
         LevelNavigation::levelMode = "LP";
         LevelNavigation::currentPack = 1;
         LevelNavigation::currentLevel = 1;
@@ -50,5 +54,23 @@ void LevelFrameWhileTheCoinsCount(benchmark::State& state) {
     }
 }
 BENCHMARK(LevelFrameWhileTheCoinsCount)->Unit(benchmark::kMicrosecond);
+
+// A hint reveals the level's six pieces a tenth of a second apart (about 36 frames); the level
+// is loaded afresh, untimed, before each hint, so every timed frame belongs to a reveal.
+void LevelFrameWhileAHintReveals(benchmark::State& state) {
+    constexpr int REVEAL_FRAMES = 36;
+    LevelFrame frame;
+    int frames = 0;
+    for (auto _ : state) {
+        if (frames++ % REVEAL_FRAMES == 0) {
+            state.PauseTiming();
+            frame.Restart();
+            UITemplate::GameEvents::HintAction();
+            state.ResumeTiming();
+        }
+        frame.Run();
+    }
+}
+BENCHMARK(LevelFrameWhileAHintReveals)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
