@@ -52,6 +52,7 @@ protected:
         game.World().CreateObject("AdManager").AddComponent<AdManager>();
         game.Frames(1);
         ASSERT_NE(AdManager::Instance(), nullptr);
+        ASSERT_NE(Button(), nullptr) << "the level carries the button";
         game.Frames(1);
         played.clear();
     }
