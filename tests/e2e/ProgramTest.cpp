@@ -91,6 +91,63 @@ TEST_F(Program, AScriptedPlayEndsInTheSameStateEveryRun) {
     EXPECT_EQ(dumps[0], dumps[1]);
 }
 
+// The objects of a dump whose path starts with `prefix`, in dump order.
+std::vector<nlohmann::json> ObjectsUnder(const nlohmann::json& dump, const std::string& prefix) {
+    std::vector<nlohmann::json> found;
+    for (const auto& object : dump["objects"]) {
+        if (object["path"].get<std::string>().starts_with(prefix)) found.push_back(object);
+    }
+    return found;
+}
+
+std::string CoinText(const nlohmann::json& dump) {
+    const std::vector<nlohmann::json> amount = ObjectsUnder(dump, "Canvas/BottomImage/Coins/Amount");
+    return amount.empty() ? "" : amount.front()["components"]["Text"]["text"].get<std::string>();
+}
+
+std::vector<std::string> HintColours(const nlohmann::json& dump) {
+    std::vector<std::string> colours;
+    for (const auto& piece : ObjectsUnder(dump, "Board/Hint/HintPiece")) {
+        colours.push_back(piece["components"]["SpriteRenderer"]["color"].get<std::string>());
+    }
+    return colours;
+}
+
+TEST_F(Program, AWinShowsTheCoinsThatBuyAHintWhoseTrackDrawsOnTheNextLevel) {
+    ASSERT_EQ(Pathwell({"--headless", "--scene", "LP1_level-1", "--script", Script("win_then_buy_hint.txt")}).exitCode, 0)
+        << std::ifstream(folder / "output.txt").rdbuf();
+    const nlohmann::json won = ReadJson("won.json");
+    EXPECT_EQ(won["scene"], "LP1_level-1");
+    EXPECT_EQ(won["preferences"]["LP1_level-2"], 1);
+    EXPECT_EQ(CoinText(won), "50") << "a run starts with 50 coins; the first level gains no rank";
+
+    const nlohmann::json next = ReadJson("next_level.json");
+    EXPECT_EQ(next["scene"], "LP1_level-2");
+    EXPECT_EQ(CoinText(next), "50");
+    const std::vector<std::string> hidden = HintColours(next);
+    ASSERT_EQ(hidden.size(), 5u) << "the second level carries five hint pieces";
+    EXPECT_EQ(hidden, std::vector<std::string>(5, "#FFFFFF00"));
+
+    const nlohmann::json hinted = ReadJson("hinted.json");
+    EXPECT_EQ(CoinText(hinted), "35") << "the hint cost its 15 coins";
+    EXPECT_EQ(HintColours(hinted), std::vector<std::string>(5, "#FFFFFFA6")) << "every piece shows at 65 %";
+
+    // On screen the white track lightens the board: many pixels between the header and the
+    // bottom bar are brighter than before the hint.
+    const auto before = Engine::ImageFile::Load(folder / "next_level.png");
+    const auto after = Engine::ImageFile::Load(folder / "hinted.png");
+    ASSERT_TRUE(before.has_value() && after.has_value());
+    int lighter = 0;
+    for (int y = 500; y < 1400; ++y) {
+        for (int x = 0; x < after->width; ++x) {
+            const auto a = after->PixelAt(x, y);
+            const auto b = before->PixelAt(x, y);
+            lighter += (a.r + a.g + a.b) > (b.r + b.g + b.b) + 60;
+        }
+    }
+    EXPECT_GT(lighter, 10000) << lighter << " lighter pixels: the drawn track covers a good part of the board";
+}
+
 TEST_F(Program, DumpListsObjectsAndPreferences) {
     ASSERT_EQ(Pathwell({"--headless", "--scene", "LP1_level-1", "--frames", "2", "--dump", "state.json"}).exitCode, 0);
     const nlohmann::json dump = ReadJson("state.json");
