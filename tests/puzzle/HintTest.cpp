@@ -1,14 +1,18 @@
 // The hint reveal in a real level: the solution pieces draw themselves one by one after the hint
 // sound, at least a tenth of a second of play apart, and stay at 65 % opacity; a hint granted
-// again plays the sound only; a hint granted while the tiles still grow in works the same.
+// again plays the sound only; a hint granted while the tiles still grow in works the same, and so
+// does one bought with the coin-priced button of the bottom bar.
 #include "PuzzleFixture.h"
 
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/draw/SpriteRenderer.h"
+#include "profile/Scores.h"
+#include "services/Utilities.h"
 #include "ui_state/GameEvents.h"
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -33,17 +37,18 @@ protected:
     }
     int HintSounds() const { return static_cast<int>(std::count(played.begin(), played.end(), HINT_CLIP)); }
 
-    // Grants a hint, then runs frame by frame until every piece shows (or `limit` frames): the
-    // frame (counted from the grant) on which the hint sound played, and on which each piece
-    // first showed. With `againAt`, a second hint is granted before that frame.
+    // Grants a hint (raising the hint action, or with `grant`), then runs frame by frame until
+    // every piece shows (or `limit` frames): the frame (counted from the grant) on which the hint
+    // sound played, and on which each piece first showed. With `againAt`, a second hint is
+    // granted before that frame.
     struct Timeline {
         int sound = -1;
         std::vector<int> shown;  // per piece, -1 while hidden
     };
-    Timeline GrantAndWatch(int limit, int againAt = -1) {
+    Timeline GrantAndWatch(int limit, int againAt = -1, const std::function<void()>& grant = UITemplate::GameEvents::HintAction) {
         std::vector<Engine::SpriteRenderer*> pieces = Pieces();
         Timeline timeline{-1, std::vector<int>(pieces.size(), -1)};
-        UITemplate::GameEvents::HintAction();
+        grant();
         for (int frame = 1; frame <= limit; ++frame) {
             if (frame == againAt) UITemplate::GameEvents::HintAction();
             game.Frames(1);
@@ -129,6 +134,18 @@ TEST_F(HintReveal, AHintInTheFirstSecondDrawsThePiecesWhileTilesGrowIn) {
         game.Frames(60);
         EXPECT_FALSE(growing()) << "the tiles grew in undisturbed";
     }
+}
+
+TEST_F(HintReveal, BuyingAHintWithExactlyItsPriceInTheFirstSecondDrawsTheSixPieces) {
+    StartFirstLevel();
+    const int price = UITemplate::Utilities::AppInfo().NumCoinForHint;
+    UITemplate::Scores::Instance().SetCoin(price);
+    game.Frames(1);
+    Engine::GameObject* button = game.World().Find("HintButton");
+    ASSERT_NE(button, nullptr);
+    ExpectDrawnInOrder(GrantAndWatch(120, -1, [&] { ASSERT_TRUE(game.Tap(*button)); }));
+    EXPECT_EQ(UITemplate::Scores::Instance().Coin(), 0);
+    EXPECT_EQ(HintSounds(), 1);
 }
 
 TEST_F(HintReveal, PausingHaltsTheRevealUntilPlayResumes) {
