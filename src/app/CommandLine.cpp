@@ -57,6 +57,21 @@ const std::map<std::string, ValueHandler>& ValueFlags() {
         {"--screenshot", [](Options& o, const std::string& v) { o.screenshot = v; return std::string(); }},
         {"--dump", [](Options& o, const std::string& v) { o.dump = v; return std::string(); }},
         {"--autoplay", [](Options& o, const std::string& v) { o.autoplay = v; return std::string(); }},
+        {"--ad-delay",
+         [](Options& o, const std::string& v) {
+             double seconds = 0;
+             if (!ParseNumber(v, seconds) || seconds < 0.0 || seconds > 600.0) {
+                 return std::string("--ad-delay expects seconds from 0 to 600");
+             }
+             o.adLoadDelay = seconds;
+             return std::string();
+         }},
+        {"--ad-fail",
+         [](Options& o, const std::string& v) {
+             if (v != "load" && v != "show") return std::string("--ad-fail expects load or show");
+             o.adFail = v;
+             return std::string();
+         }},
     };
     return flags;
 }
@@ -113,6 +128,8 @@ Pathwell, a sliding-track puzzle game. Without options it opens the game window.
   --autoplay LIST     let the bot solve levels through pointer input: a level (LP1_level-1),
                       a pack (LP3), a mode (RP) or all; prints one line per level
   --timing            print how long start-up and frames took
+  --ad-delay SECONDS  how long the house advertisements take to load (default 1)
+  --ad-fail STEP      make every house advertisement fail to load or to show (load, show)
 )";
 }
 

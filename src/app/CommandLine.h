@@ -26,6 +26,8 @@ struct Options {
     std::string screenshot;
     std::string dump;
     std::string autoplay;
+    std::optional<double> adLoadDelay;  // seconds the house ads take to load
+    std::string adFail;                 // "load", "show" or empty: which house-ad step fails
 };
 
 struct ParseResult {

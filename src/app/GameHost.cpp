@@ -60,6 +60,7 @@ GameHost::GameHost(const HostSettings& settings) {
     loop.dataDir = settings.dataDir;
     loop.systemLanguage = settings.systemLanguage;
     loop.seed = settings.seed;
+    loop.houseAds = settings.houseAds;
     _loop = std::make_unique<GameLoop>(loop, *_preferences, *_audio);
     _loop->AttachRenderer(*_renderer, *_textures, !settings.headless);
     if (_window) ShowIcon(*_window);

@@ -28,6 +28,7 @@ struct HostSettings {
     std::filesystem::path contentDir;
     std::string systemLanguage = "en";
     std::optional<uint64_t> seed;
+    Engine::HouseAdsSettings houseAds;
 };
 
 class GameHost {

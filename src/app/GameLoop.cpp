@@ -1,6 +1,7 @@
 #include "app/GameLoop.h"
 
 #include "audio/SoundManager.h"
+#include "platform/ads/HouseAdsSdk.h"
 #include "platform/app/Application.h"
 #include "platform/app/PlayerPrefs.h"
 #include "platform/app/QuitSignals.h"
@@ -25,6 +26,7 @@ GameLoop::GameLoop(const LoopSettings& settings, Engine::Preferences& preference
     Engine::Application::SetSystemLanguage(settings.systemLanguage);
     Engine::Resources::SetContentRoot(settings.contentDir);
     if (settings.seed) Engine::Random::Global().Seed(*settings.seed);
+    Engine::HouseAdsSdk::Default().Settings() = settings.houseAds;
     RegisterComponentTypes();
     Engine::PlayerPrefs::Use(&preferences);
     Engine::Audio::Use(&audio);

@@ -4,6 +4,7 @@
 // preferences store and the sound backend are the owner's; drawing is added by the program.
 #pragma once
 
+#include "platform/ads/HouseAdsSettings.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
@@ -28,6 +29,7 @@ struct LoopSettings {
     int screenWidth = 1080;  // pixels, until a renderer reports its own size
     int screenHeight = 1920;
     std::optional<uint64_t> seed;  // the global random generator's seed; unseeded when empty
+    Engine::HouseAdsSettings houseAds;  // how the desktop's advertisements behave
 };
 
 class GameLoop {

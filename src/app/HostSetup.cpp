@@ -33,6 +33,9 @@ HostSettings MakeHostSettings(const Options& options, bool headless) {
     settings.contentDir = ContentDir();
     settings.systemLanguage = options.lang.empty() ? Engine::SdlPlatform::PreferredLanguage() : options.lang;
     settings.seed = options.seed;
+    if (options.adLoadDelay) settings.houseAds.loadDelaySeconds = *options.adLoadDelay;
+    settings.houseAds.failLoads = options.adFail == "load";
+    settings.houseAds.failShows = options.adFail == "show";
     return settings;
 }
 

@@ -5,6 +5,7 @@
 #include "app/WindowPlacement.h"
 #include "platform/app/SdlPlatform.h"
 #include "platform/prefs/SqlitePreferences.h"
+#include "services/AdManager.h"
 #include "support/LogGuard.h"
 #include "support/TempFolder.h"
 
@@ -61,6 +62,20 @@ TEST_F(GameWindow, AWindowEventRedrawsAnUnchangedPicture) {
         EXPECT_TRUE(host.FramePresented()) << "window event " << windowEvent << ": the picture was not shown again";
         host.Frame(FRAME, true);
         EXPECT_FALSE(host.FramePresented()) << "window event " << windowEvent << ": one redraw is enough";
+    }
+}
+
+TEST_F(GameWindow, TheStillHouseBannerLeavesAnUnchangedPictureUnshown) {
+    ASSERT_TRUE(platform.Ok());
+    App::GameHost host(Settings());
+    ASSERT_TRUE(host.Ok());
+    ASSERT_TRUE(host.Start("HomeScene"));
+    for (int i = 0; i < 300 && !UITemplate::AdManager::IsBannerVisible(); ++i) host.Frame(FRAME, true);
+    ASSERT_TRUE(UITemplate::AdManager::IsBannerVisible()) << "the banner loads within five seconds";
+    ASSERT_TRUE(SettleUntilUnchanged(host, 600)) << "the home screen with its banner never came to rest";
+    for (int i = 0; i < 120; ++i) {
+        host.Frame(FRAME, true);
+        EXPECT_FALSE(host.FramePresented()) << "frame " << i << " after the screen came to rest was shown again";
     }
 }
 

@@ -98,6 +98,12 @@ ScreenBox ItemBox(const Engine::UiDrawItem& item) {
     return Engine::BoundsOf(item.screenFromLocal, item.graphic->LaidOutRect());
 }
 
+// The part of a box its mask lets through (a row scrolled half out of a list shows only the
+// rest; whatever lies beyond the list's edge, a banner for one, is not over it).
+ScreenBox ShownPart(const Engine::UiDrawItem& item, const ScreenBox& box) {
+    return item.clipped ? box.Intersect(item.clip) : box;
+}
+
 // The nearest picture the text is drawn on (a card, a button, a banner): the graphic of its
 // closest ancestor that does not cover the whole game area (backgrounds, shades and panels do).
 const Engine::UiDrawItem* CardBehind(const Engine::UiDrawList& drawList, const Engine::GameObject& object,
@@ -147,7 +153,8 @@ void InspectText(const Engine::UiDrawList& drawList, const Engine::UiDrawItem& i
 
 struct ReachableButton {
     const Engine::GameObject* object;
-    ScreenBox box;
+    ScreenBox box;   // the part its mask shows
+    ScreenBox full;  // the whole button, shown or not
 };
 
 // The buttons a pointer reaches at their centre: active, interactable and not covered.
@@ -157,10 +164,11 @@ std::vector<ReachableButton> ReachableButtons(const Engine::UiDrawList& drawList
         const Engine::GameObject& object = item.graphic->Owner();
         const auto* button = object.GetComponent<Engine::Button>();
         if (!button || !button->IsActiveAndEnabled() || !button->IsInteractable() || !IsVisible(item)) continue;
-        const ScreenBox box = ItemBox(item);
+        const ScreenBox box = ShownPart(item, ItemBox(item));
+        if (box.IsEmpty()) continue;
         const Engine::UiDrawItem* hit = drawList.HitTest({(box.left + box.right) * 0.5f, (box.top + box.bottom) * 0.5f});
         if (!hit || !IsBelow(hit->graphic->Owner(), object)) continue;
-        buttons.push_back({&object, box});
+        buttons.push_back({&object, box, ItemBox(item)});
     }
     return buttons;
 }
@@ -174,8 +182,8 @@ void InspectButtons(const Engine::UiDrawList& drawList, const std::vector<Reacha
         for (const Engine::UiDrawItem& item : drawList.Items()) {
             if (&item.graphic->Owner() == button.object) scale = item.canvasScale;
         }
-        const float width = (button.box.right - button.box.left) / scale;
-        const float height = (button.box.bottom - button.box.top) / scale;
+        const float width = (button.full.right - button.full.left) / scale;
+        const float height = (button.full.bottom - button.full.top) / scale;
         if (width < MIN_TOUCH_TARGET - 0.5f || height < MIN_TOUCH_TARGET - 0.5f) {
             problems.push_back(name + ": " + std::to_string(std::lround(width)) + " x " +
                                std::to_string(std::lround(height)) + " units is too small to touch");
@@ -208,7 +216,7 @@ void InspectLabelsOverButtons(const Engine::UiDrawList& drawList, const std::vec
         const Engine::UiDrawItem& item = items[i];
         auto* text = dynamic_cast<Engine::Text*>(item.graphic);
         if (!text || !IsVisible(item) || text->LaidOutText().empty()) continue;
-        const ScreenBox glyphs = GlyphBox(item, text->Mesh());
+        const ScreenBox glyphs = ShownPart(item, GlyphBox(item, text->Mesh()));
         if (glyphs.IsEmpty()) continue;
         for (const ReachableButton& button : buttons) {
             if (IsBelow(text->Owner(), *button.object) || !Meet(glyphs, button.box)) continue;

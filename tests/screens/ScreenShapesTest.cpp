@@ -1,8 +1,8 @@
 // Every screen at every shape the game runs on (portrait phones from 9:16 to 9:21, tablets, small
 // and landscape desktop windows) in every shipped language, walked as a player would: home, the
-// pack grid and its statistics panel, the level grid, a 4x4 level and its result dialog (with
-// the coins of a rank-up), a 6x6
-// level, the end of the game. Each screen is laid out and inspected: texts fit their boxes, buttons are large enough,
+// pack grid and its statistics panel, the level grid, a 4x4 level with the house video over it
+// and its result dialog (with the coins of a rank-up), a 6x6 level, the end of the game; the house
+// banner along the bottom. Each screen is laid out and inspected: texts fit their boxes, buttons are large enough,
 // apart and inside the visible game area.
 #include "screens/LayoutInspector.h"
 #include "screens/ScreenFixture.h"
@@ -14,6 +14,8 @@
 #include "platform/ui/UiSystem.h"
 #include "profile/Scores.h"
 #include "puzzle/LevelNavigation.h"
+#include "services/AdManager.h"
+#include "support/LogGuard.h"
 
 #include <memory>
 #include <sstream>
@@ -68,6 +70,21 @@ protected:
         game.Frames(60);  // the dialog's pop-in
     }
 
+    // The rewarded house video over the level: while it plays, and once its close button is up.
+    void WatchHouseVideo() {
+        ASSERT_TRUE(UITemplate::AdManager::IsNonSkippableAdReady()) << "a house video loaded on the way here";
+        TestSupport::LogGuard log;
+        log.Expect("NonSkippable Video opened");
+        log.Expect("NonSkippable Video finished");
+        UITemplate::AdManager::ShowNonSkippableAd(UITemplate::AdLocation::GamePlay);
+        game.Frames(30);
+        Inspect("house video");
+        ASSERT_TRUE(game.FramesUntil([&] { return Find("HouseVideoClose") != nullptr; }, 400)) << "the video ends";
+        game.Frames(1);
+        Inspect("house video watched");
+        Press("HouseVideoClose");
+    }
+
     void WalkEveryScreen(const std::string& language) {
         StartGame();
         MultiLanguage::MultiLanguageManager::SetCurrentLanguage(language);
@@ -87,6 +104,8 @@ protected:
         Press("Level1");
         game.Frames(60);
         Inspect("level LP1_level-1");
+        WatchHouseVideo();
+        if (HasFatalFailure()) return;
         UITemplate::Scores::Instance().AddStar(2);  // the win gains a rank: the dialog shows the coins it pays
         SolveFirstLevel();
         if (HasFatalFailure()) return;

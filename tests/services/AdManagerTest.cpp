@@ -1,11 +1,14 @@
 // The advertising facade over the house-ads SDK, frame by frame: start-up, the rewarded video
 // watched to the end or closed early, failed loads and shows, and the ads-removed switch.
+#include "localization/LocalizationComponents.h"
 #include "platform/ads/HouseAdsSdk.h"
 #include "platform/ads/HouseRewardedVideo.h"
 #include "platform/app/PlayerPrefs.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/prefs/MemoryPreferences.h"
+#include "platform/ui/UiComponents.h"
 #include "services/AdManager.h"
 #include "support/LogGuard.h"
 
@@ -25,12 +28,14 @@ constexpr double LOAD_DELAY = 0.5;
 class Ads : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The house ads draw from prefabs of the game's UI.
+        Engine::RegisterUiComponents(Engine::ComponentRegistry::Instance());
+        RegisterLocalizationComponents(Engine::ComponentRegistry::Instance());
         Engine::PlayerPrefs::Use(&prefs);
         sdk.Settings().loadDelaySeconds = LOAD_DELAY;
         Engine::AdsSdk::Use(&sdk);
         completions = AdManager::NonSkippableAdCompleted.Subscribe(
             [this](AdLocation location, bool success) { completed.emplace_back(location, success); });
-        log.Allow("NonSkippable Video loaded");
     }
     void TearDown() override {
         AdManager::NonSkippableAdCompleted.Unsubscribe(completions);

@@ -1,5 +1,7 @@
 #include "support/LogGuard.h"
 
+#include "support/RoutineLogLines.h"
+
 #include <gtest/gtest.h>
 
 namespace TestSupport {
@@ -16,6 +18,7 @@ bool MatchesAny(const std::string& line, const std::vector<std::string>& pattern
 
 LogGuard::~LogGuard() {
     for (const std::string& line : _capture.Lines()) {
+        if (IsRoutineLogLine(line)) continue;
         EXPECT_TRUE(MatchesAny(line, _expected) || MatchesAny(line, _allowed)) << "unexpected log line: " << line;
     }
     for (const std::string& text : _expected) {

@@ -1,10 +1,14 @@
 #include "support/UnexpectedLogListener.h"
 
+#include "support/RoutineLogLines.h"
+
 namespace TestSupport {
 
 void UnexpectedLogListener::OnTestStart(const ::testing::TestInfo&) {
     _lines.clear();
-    _previous = Engine::Log::SetSink([this](std::string_view line) { _lines.emplace_back(line); });
+    _previous = Engine::Log::SetSink([this](std::string_view line) {
+        if (!IsRoutineLogLine(line)) _lines.emplace_back(line);
+    });
 }
 
 void UnexpectedLogListener::OnTestEnd(const ::testing::TestInfo&) {

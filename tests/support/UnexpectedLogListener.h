@@ -1,7 +1,8 @@
 // Fails any test case that writes a log line it did not ask for. Every line of the game's log
 // reports something wrong (a missing file, bad data, a refused request), so a case that expects
 // one silences it explicitly with a LogGuard (or reads it through a LogCapture); whatever reaches
-// this listener's sink during a case fails that case, naming the line.
+// this listener's sink during a case fails that case, naming the line. The routine lines of
+// RoutineLogLines.h are the exception.
 #pragma once
 
 #include "platform/base/Log.h"

@@ -9,20 +9,15 @@ namespace {
 
 AdsSdk* installed = nullptr;
 
-HouseAdsSdk& DefaultSdk() {
-    static HouseAdsSdk sdk;
-    return sdk;
-}
-
 const bool registered = ResetHooks::Add("ads sdk", [] {
     installed = nullptr;
-    DefaultSdk().Settings() = HouseAdsSettings{};
-    DefaultSdk().SetRequestConfiguration({});
+    HouseAdsSdk::Default().Settings() = HouseAdsSettings{};
+    HouseAdsSdk::Default().SetRequestConfiguration({});
 });
 
 }  // namespace
 
-AdsSdk& AdsSdk::Current() { return installed ? *installed : DefaultSdk(); }
+AdsSdk& AdsSdk::Current() { return installed ? *installed : HouseAdsSdk::Default(); }
 
 void AdsSdk::Use(AdsSdk* sdk) { installed = sdk; }
 

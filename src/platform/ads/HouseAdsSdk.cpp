@@ -23,6 +23,11 @@ std::unique_ptr<RewardedAd> HouseAdsSdk::CreateRewarded(const std::string& /*uni
     return std::make_unique<HouseRewardedVideo>(_settings);
 }
 
+HouseAdsSdk& HouseAdsSdk::Default() {
+    static HouseAdsSdk sdk;
+    return sdk;
+}
+
 HouseRewardedVideo* HouseAdsSdk::ShowingVideo() { return HouseRewardedVideo::Showing(); }
 
 }  // namespace Engine

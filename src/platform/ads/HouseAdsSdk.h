@@ -27,6 +27,9 @@ public:
     HouseAdsSettings& Settings() { return _settings; }
     const HouseAdsSettings& Settings() const { return _settings; }
 
+    // The SDK the game uses unless another is installed (AdsSdk::Use).
+    static HouseAdsSdk& Default();
+
     // The rewarded video on the screen now, or null.
     static HouseRewardedVideo* ShowingVideo();
 

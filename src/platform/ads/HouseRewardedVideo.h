@@ -9,6 +9,8 @@
 
 namespace Engine {
 
+class HouseVideoOverlay;
+
 class HouseRewardedVideo : public RewardedAd {
 public:
     // `settings` must outlive the video.
@@ -24,20 +26,26 @@ public:
     bool IsShowing() const { return _showing; }
     // True once the video ran to its end and the reward was reported.
     bool Watched() const { return _watched; }
-    // Real seconds the video still runs (0 once watched).
+    // Real seconds the video still runs (0 once watched) / runs in all.
     double SecondsLeft() const;
+    double DurationSeconds() const { return _duration; }
+    // The overlay was destroyed with its world: nothing is left to remove.
+    void OverlayGone() { _overlay = nullptr; }
 
     // The video on the screen now, or null.
     static HouseRewardedVideo* Showing() { return _onScreen; }
 
 private:
     void Finish();
+    void RemoveOverlay();
 
     HouseAdLoad _load;
     HouseAdsTimer _playback;
     bool _showing = false;
     bool _watched = false;
-    double _endsAt = 0.0;  // unscaled time at which the video ends
+    double _endsAt = 0.0;    // unscaled time at which the video ends
+    double _duration = 0.0;  // real seconds, from the settings at Show
+    HouseVideoOverlay* _overlay = nullptr;
 
     static inline HouseRewardedVideo* _onScreen = nullptr;
 };

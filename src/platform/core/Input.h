@@ -35,6 +35,10 @@ public:
     static void BackKeyUp();
     // A whole press and release within one frame, as a script's `back` line gives.
     static void BackKey();
+    // Something drawn over the whole game (a full-screen advertisement) takes this frame's
+    // pointer presses and releases, back key and scrolling once the UI has seen them: readers
+    // later in the frame see none. The pointer's position and held state stay.
+    static void ClaimFrame() { BeginFrame(); }
     static void Scroll(Vec2 lines) { _scrollLines = _scrollLines + lines; }
     static void ScrollPage(int pages) { _scrollPages += pages; }
     static void Reset();
