@@ -2,5 +2,9 @@
 #include "services/ServicesComponents.h"
 
 #include "services/AdManager.h"
+#include "services/RateManager.h"
 
-void RegisterServicesComponents(Engine::ComponentRegistry& registry) { UITemplate::AdManager::Register(registry); }
+void RegisterServicesComponents(Engine::ComponentRegistry& registry) {
+    UITemplate::AdManager::Register(registry);
+    UITemplate::RateManager::Register(registry);
+}

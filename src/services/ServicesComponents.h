@@ -6,5 +6,5 @@ namespace Engine {
 class ComponentRegistry;
 }
 
-// Adds AdManager.
+// Adds AdManager and RateManager.
 void RegisterServicesComponents(Engine::ComponentRegistry& registry);

@@ -1,9 +1,9 @@
 // Every screen at every shape the game runs on (portrait phones from 9:16 to 9:21, tablets, small
-// and landscape desktop windows) in every shipped language, walked as a player would: home, the
-// pack grid and its statistics panel, the level grid, a 4x4 level with the house video over it
-// and its result dialog (with the coins of a rank-up), a 6x6 level, the end of the game; the house
-// banner along the bottom. Each screen is laid out and inspected: texts fit their boxes, buttons are large enough,
-// apart and inside the visible game area.
+// and landscape desktop windows) in every shipped language, walked as a player would: home and its
+// rating panel, the pack grid and its statistics panel, the level grid, a 4x4 level with the house
+// video over it and its result dialog (with the coins of a rank-up), a 6x6 level, the end of the
+// game, with the house banner along the bottom. Each screen is laid out and inspected: texts fit
+// their boxes, buttons are large enough, apart and inside the visible game area.
 #include "screens/LayoutInspector.h"
 #include "screens/ScreenFixture.h"
 
@@ -90,6 +90,11 @@ protected:
         MultiLanguage::MultiLanguageManager::SetCurrentLanguage(language);
         game.Frames(40);
         Inspect("home");
+        Press("RateButton");
+        game.Frames(60);
+        Inspect("rating panel");
+        Back();
+        game.Frames(60);
         OpenPackGrid(false);
         game.Frames(30);
         Inspect("pack grid");
