@@ -1,5 +1,6 @@
 // The advertising facade over the house-ads SDK, frame by frame: start-up, the rewarded video
 // watched to the end or closed early, failed loads and shows, and the ads-removed switch.
+#include "audio/SoundManager.h"
 #include "localization/LocalizationComponents.h"
 #include "platform/ads/HouseAdsSdk.h"
 #include "platform/ads/HouseRewardedVideo.h"
@@ -160,7 +161,9 @@ TEST_F(Ads, RemovingAdsTakesTheBannerAwayForGoodButKeepsRewardedVideos) {
     EXPECT_EQ(removedEvents, 1);
 
     log.Expect("ShowBannerAd FAILED: Ads were removed.");
+    log.Expect("ShowInterstitialAd FAILED: Ads were removed.");
     AdManager::ShowBannerAd();
+    AdManager::ShowInterstitialAd(AdLocation::Default);
     AdManager::LoadBannerAd();
     Seconds(LOAD_DELAY + 0.1);
     EXPECT_FALSE(AdManager::IsBannerVisible());
@@ -197,6 +200,24 @@ TEST_F(Ads, InterstitialIsNeverLoaded) {
     log.Expect("ShowInterstitialAd FAILED: Interstitial ad is not loaded.");
     EXPECT_FALSE(AdManager::IsInterstitialAdReady());
     AdManager::ShowInterstitialAd(AdLocation::Default);
+}
+
+TEST_F(Ads, AnInterstitialLoadedOnRequestMutesTheSoundWhileItShows) {
+    StartLoaded();
+    std::vector<bool> mutes;
+    const Engine::SubscriptionId muting = UITemplate::SoundManager::MuteAction.Subscribe([&mutes](bool mute) { mutes.push_back(mute); });
+    log.Expect("Interstitial loaded");
+    log.Expect("Interstitial opened");
+    log.Expect("Interstitial closed");
+    AdManager::LoadInterstitialAd();
+    Seconds(LOAD_DELAY + 0.1);
+    ASSERT_TRUE(AdManager::IsInterstitialAdReady());
+    AdManager::ShowInterstitialAd(AdLocation::Default);
+    EXPECT_EQ(mutes, std::vector<bool>{true});
+    Seconds(sdk.Settings().videoSeconds + 0.1);
+    EXPECT_EQ(mutes, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(AdManager::IsInterstitialAdReady()) << "an interstitial shows once";
+    UITemplate::SoundManager::MuteAction.Unsubscribe(muting);
 }
 
 TEST_F(Ads, ASecondManagerDestroysItselfAndStartsNothing) {
