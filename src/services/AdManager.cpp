@@ -20,8 +20,7 @@ void AdManager::Init() {
 
     interstitial = sdk.CreateInterstitial(INTERSTITIAL_UNIT_ID);
     SubscribeInterstitial(*interstitial);
-    bannerView = sdk.CreateBanner(BANNER_UNIT_ID, Engine::AdSize::Banner(), Engine::AdPosition::Bottom);
-    SubscribeBanner(*bannerView);
+    CreateBanner();
 
     LoadBannerAd();
     ShowBannerAd();
@@ -46,8 +45,15 @@ void AdManager::ResetRemoveAds() {
     Engine::PlayerPrefs::Store().Flush();
 }
 
+void AdManager::CreateBanner() {
+    bannerView = Engine::AdsSdk::Current().CreateBanner(BANNER_UNIT_ID, Engine::AdSize::Banner(), Engine::AdPosition::Bottom);
+    SubscribeBanner(*bannerView);
+}
+
 void AdManager::LoadBannerAd() {
-    if (IsAdRemoved() || !bannerView) return;
+    if (IsAdRemoved() || !_instance) return;
+    // A banner destroyed when the ads were removed comes back as a new one.
+    if (!bannerView) CreateBanner();
     bannerView->Load(Engine::AdRequest{});
 }
 
@@ -65,6 +71,7 @@ void AdManager::HideBannerAd() {
 
 void AdManager::DestroyBannerAd() {
     if (bannerView) bannerView->Destroy();
+    bannerView.reset();
 }
 
 bool AdManager::IsBannerVisible() { return bannerView && bannerView->IsShown(); }

@@ -49,6 +49,7 @@ public:
     // Turns the switch off again; the banner comes back only with the next LoadBannerAd.
     static void ResetRemoveAds();
 
+    // Requests a banner (a new one after DestroyBannerAd); it shows once loaded.
     static void LoadBannerAd();
     static void ShowBannerAd();
     static void HideBannerAd();
@@ -82,6 +83,7 @@ public:
     static void Register(Engine::ComponentRegistry& registry);
 
 private:
+    static void CreateBanner();
     static void SubscribeBanner(Engine::BannerAd& banner);
     static void SubscribeInterstitial(Engine::InterstitialAd& ad);
     static void SubscribeNonSkippable(Engine::RewardedAd& ad);

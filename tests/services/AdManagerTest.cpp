@@ -81,6 +81,24 @@ TEST_F(Ads, FreshInstallLoadsAndShowsTheBannerAndLoadsAVideoForChildren) {
     EXPECT_FALSE(prefs.HasKey(AdManager::AD_REMOVE_STATUS_PPKEY)) << "reading the switch stores nothing";
 }
 
+TEST_F(Ads, EachBannerLoadShowsTheNextHouseAdvertisement) {
+    StartLoaded();
+    const auto shown = [this](const char* creative) {
+        const Engine::GameObject* object = world.Find(creative);
+        return object != nullptr && object->ActiveInHierarchy();
+    };
+    EXPECT_TRUE(shown("RotationMode"));
+    EXPECT_FALSE(shown("DailyWheel"));
+    AdManager::LoadBannerAd();
+    Seconds(LOAD_DELAY / 2);
+    EXPECT_TRUE(shown("RotationMode")) << "the banner keeps its picture while the next one loads";
+    Seconds(LOAD_DELAY / 2 + 0.1);
+    EXPECT_FALSE(shown("RotationMode"));
+    EXPECT_TRUE(shown("DailyWheel"));
+    AdManager::HideBannerAd();
+    EXPECT_FALSE(shown("DailyWheel")) << "a hidden banner draws nothing";
+}
+
 TEST_F(Ads, VideoWatchedToTheEndReportsSuccessThenFailureAndANewVideoLoads) {
     StartLoaded();
     log.Expect("NonSkippable Video opened");
@@ -182,7 +200,7 @@ TEST_F(Ads, RemovedAdsStayRemovedAfterARestart) {
     EXPECT_TRUE(AdManager::IsNonSkippableAdReady());
 }
 
-TEST_F(Ads, ResettingTheSwitchBringsTheBannerBackOnlyWithTheNextLoad) {
+TEST_F(Ads, ResettingTheSwitchBringsTheBannerBackWithTheNextLoadOnly) {
     StartLoaded();
     log.Expect("******* REMOVING ADS... *******");
     log.Expect("******* RESET REMOVE ADS STATUS... *******");
@@ -192,6 +210,9 @@ TEST_F(Ads, ResettingTheSwitchBringsTheBannerBackOnlyWithTheNextLoad) {
     EXPECT_EQ(prefs.GetInt(AdManager::AD_REMOVE_STATUS_PPKEY), AdManager::AD_ENABLED);
     Seconds(LOAD_DELAY + 0.1);
     EXPECT_FALSE(AdManager::IsBannerVisible());
+    AdManager::LoadBannerAd();
+    Seconds(LOAD_DELAY + 0.1);
+    EXPECT_TRUE(AdManager::IsBannerVisible()) << "the removed banner comes back with a load";
 }
 
 TEST_F(Ads, InterstitialIsNeverLoaded) {

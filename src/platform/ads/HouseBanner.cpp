@@ -14,6 +14,7 @@ void HouseBanner::Load(const AdRequest& /*request*/) {
     if (_destroyed) return;
     _load.Begin(
         [this] {
+            _hasContent = true;
             _creative = _loads++;
             UpdateView();
             Loaded.Raise();

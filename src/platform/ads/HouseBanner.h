@@ -1,6 +1,6 @@
 // The house banner: a strip at the bottom of the screen advertising another part of the game
-// (its creatives take turns, one per load). It loads like any advertisement and is drawn while
-// it is loaded, shown and not destroyed.
+// (its creatives take turns, one per load). It loads like any advertisement and is drawn once a
+// load has succeeded, while it is shown and not destroyed.
 #pragma once
 
 #include "platform/ads/AdObjects.h"
@@ -23,7 +23,8 @@ public:
     void Show() override;
     void Hide() override;
     void Destroy() override;
-    bool IsShown() const override { return _wanted && _load.IsLoaded() && !_destroyed; }
+    // A banner that loads again keeps showing what it had until the new one has come.
+    bool IsShown() const override { return _wanted && _hasContent && !_destroyed; }
 
     AdPosition Position() const { return _position; }
     AdSize Size() const { return _size; }
@@ -40,6 +41,7 @@ private:
     AdPosition _position;
     bool _wanted = false;  // Show was asked for and Hide not since
     bool _destroyed = false;
+    bool _hasContent = false;  // some load has succeeded
     size_t _creative = 0;
     size_t _loads = 0;
     HouseBannerView* _view = nullptr;
