@@ -6,10 +6,13 @@
 
 #include "platform/ads/HouseAdsSdk.h"
 #include "platform/ads/HouseRewardedVideo.h"
+#include "platform/ads/HouseVideoOverlay.h"
+#include "platform/core/Input.h"
 #include "platform/core/World.h"
 #include "platform/draw/SpriteRenderer.h"
 #include "services/AdManager.h"
 #include "support/LogGuard.h"
+#include "ui_state/GameManager.h"
 
 #include <algorithm>
 #include <utility>
@@ -48,10 +51,8 @@ protected:
     // The first level, two frames in, with the advertising started.
     void StartFirstLevel() {
         ASSERT_TRUE(game.Load("LP1_level-1"));
-        // The first scene of a run starts the advertising; a later copy of the facade leaves.
-        game.World().CreateObject("AdManager").AddComponent<AdManager>();
         game.Frames(1);
-        ASSERT_NE(AdManager::Instance(), nullptr);
+        ASSERT_NE(AdManager::Instance(), nullptr) << "the level starts the advertising";
         ASSERT_NE(Button(), nullptr) << "the level carries the button";
         game.Frames(1);
         played.clear();
@@ -118,8 +119,9 @@ TEST_F(RewardedHint, AVideoWatchedToTheEndGrantsOneHintWhenItsRewardComes) {
     Seconds(0.4);
     ASSERT_EQ(completed, (std::vector<std::pair<AdLocation, bool>>{{AdLocation::Default, true}}));
     EXPECT_EQ(HintSounds(), 1);
-    Engine::HouseRewardedVideo::Showing()->Close();
-    game.Frames(1);
+    Engine::GameObject* close = game.World().Find(Engine::HouseVideoOverlay::CLOSE_BUTTON);
+    ASSERT_NE(close, nullptr) << "the watched video offers its close button";
+    ASSERT_TRUE(game.Tap(*close));
     EXPECT_EQ(completed.back(), std::make_pair(AdLocation::Default, false));
     Seconds(1.5);
     EXPECT_EQ(ShownPieces(), 6);
@@ -133,7 +135,11 @@ TEST_F(RewardedHint, AVideoClosedEarlyGrantsNothing) {
     PressButton();
     Seconds(VIDEO_SECONDS / 2);
     ASSERT_NE(Engine::HouseRewardedVideo::Showing(), nullptr);
-    Engine::HouseRewardedVideo::Showing()->Close();
+    const UITemplate::GameState state = UITemplate::GameManager::GameState();
+    Engine::Input::BackKey();  // the player leaves the video before its end
+    game.Frames(1);
+    EXPECT_EQ(Engine::HouseRewardedVideo::Showing(), nullptr);
+    EXPECT_EQ(UITemplate::GameManager::GameState(), state) << "the back key was the video's alone";
     Seconds(1.5);
     EXPECT_EQ(completed, (std::vector<std::pair<AdLocation, bool>>{{AdLocation::Default, false}}));
     EXPECT_EQ(HintSounds(), 0);
