@@ -1,16 +1,11 @@
 // The advertising facade over the house-ads SDK, frame by frame: start-up, the rewarded video
 // watched to the end or closed early, failed loads and shows, and the ads-removed switch.
 #include "audio/SoundManager.h"
-#include "localization/LocalizationComponents.h"
 #include "platform/ads/HouseAdsSdk.h"
 #include "platform/ads/HouseRewardedVideo.h"
-#include "platform/app/PlayerPrefs.h"
-#include "platform/core/ComponentRegistry.h"
-#include "platform/core/Time.h"
 #include "platform/core/World.h"
-#include "platform/prefs/MemoryPreferences.h"
-#include "platform/ui/UiComponents.h"
 #include "services/AdManager.h"
+#include "support/GameHarness.h"
 #include "support/LogGuard.h"
 
 #include <gtest/gtest.h>
@@ -23,16 +18,14 @@ namespace {
 using UITemplate::AdLocation;
 using UITemplate::AdManager;
 
-constexpr float FRAME = 1.0f / 60.0f;
+constexpr float FRAME = TestSupport::GameHarness::FRAME_TIME;
 constexpr double LOAD_DELAY = 0.5;
 
+// The game's own loop with no scene loaded (the house ads draw from prefabs of the game's UI),
+// over an SDK of the test's own.
 class Ads : public ::testing::Test {
 protected:
     void SetUp() override {
-        // The house ads draw from prefabs of the game's UI.
-        Engine::RegisterUiComponents(Engine::ComponentRegistry::Instance());
-        RegisterLocalizationComponents(Engine::ComponentRegistry::Instance());
-        Engine::PlayerPrefs::Use(&prefs);
         sdk.Settings().loadDelaySeconds = LOAD_DELAY;
         Engine::AdsSdk::Use(&sdk);
         completions = AdManager::NonSkippableAdCompleted.Subscribe(
@@ -43,16 +36,10 @@ protected:
         world.DestroySceneObjects();
         AdManager::Reset();
         Engine::AdsSdk::Use(nullptr);
-        Engine::PlayerPrefs::Use(nullptr);
     }
 
     void Start() { world.CreateObject("AdManager").AddComponent<AdManager>(); }
-    void Seconds(double seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds / FRAME + 0.5); ++frame) {
-            Engine::Time::BeginFrame(FRAME);
-            world.Step(false);
-        }
-    }
+    void Seconds(double seconds) { game.Frames(static_cast<int>(seconds / FRAME + 0.5)); }
     // Starts the facade and waits until its first loads are done.
     void StartLoaded() {
         Start();
@@ -61,9 +48,10 @@ protected:
     }
 
     TestSupport::LogGuard log;
-    Engine::MemoryPreferences prefs;
+    TestSupport::GameHarness game;
+    Engine::World& world = game.World();
+    Engine::MemoryPreferences& prefs = game.Prefs();
     Engine::HouseAdsSdk sdk;
-    Engine::World world;
     std::vector<std::pair<AdLocation, bool>> completed;
     Engine::SubscriptionId completions = 0;
 };

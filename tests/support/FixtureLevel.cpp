@@ -3,9 +3,7 @@
 #include "levels/BoardText.h"
 #include "levels/LevelFile.h"
 
-#include <cstdlib>
-#include <fstream>
-#include <string>
+#include <utility>
 
 namespace TestSupport {
 
@@ -21,19 +19,7 @@ Levels::Level FixtureLevel(std::string_view board, std::vector<Levels::HintPiece
     return level;
 }
 
-TempLevelFile::TempLevelFile(const Levels::Level& level) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pathwell-level-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) return;
-    _folder = pattern;
-    const std::filesystem::path path = _folder / (level.name + ".json");
-    std::ofstream file(path, std::ios::binary);
-    file << Levels::LevelToJsonText(level);
-    if (file.flush()) _path = path;
-}
-
-TempLevelFile::~TempLevelFile() {
-    std::error_code ignored;
-    if (!_folder.empty()) std::filesystem::remove_all(_folder, ignored);
-}
+TempLevelFile::TempLevelFile(const Levels::Level& level)
+    : _path(_folder.Write(level.name + ".json", Levels::LevelToJsonText(level))) {}
 
 }  // namespace TestSupport

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "levels/Level.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <string_view>
@@ -14,19 +15,16 @@ namespace TestSupport {
 // A standard-mode level "LP1_level-1" with `board`, a minimal move count of 1 and `hints`.
 Levels::Level FixtureLevel(std::string_view board, std::vector<Levels::HintPiece> hints = {});
 
-// A level file written through the level writer into a folder of its own, removed with it.
+// A level file written through the level writer into a temporary folder of its own, removed with it.
 class TempLevelFile {
 public:
     explicit TempLevelFile(const Levels::Level& level);
-    ~TempLevelFile();
-    TempLevelFile(const TempLevelFile&) = delete;
-    TempLevelFile& operator=(const TempLevelFile&) = delete;
 
-    // <folder>/<level name>.json; empty when the folder could not be made or written.
+    // <folder>/<level name>.json.
     const std::filesystem::path& Path() const { return _path; }
 
 private:
-    std::filesystem::path _folder;
+    TempFolder _folder;
     std::filesystem::path _path;
 };
 

@@ -32,7 +32,6 @@ bool GameHarness::Load(const std::string& scene) { return _loop->Load(scene); }
 
 bool GameHarness::LoadLevelFixture(const Levels::Level& fixture) {
     const TempLevelFile file(fixture);
-    if (file.Path().empty()) return false;
     const Levels::LevelReadResult read = Levels::ReadLevelFile(file.Path());
     if (!read.level) return false;
     World().DestroySceneObjects();

@@ -23,8 +23,11 @@ TempFolder::~TempFolder() {
 
 std::filesystem::path TempFolder::Write(const std::string& name, const std::string& text) const {
     const std::filesystem::path file = _path / name;
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << text;
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    std::ofstream out(file, std::ios::binary);
+    out << text;
+    EXPECT_TRUE(out.flush()) << "cannot write " << file;
     return file;
 }
 

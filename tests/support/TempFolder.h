@@ -15,7 +15,8 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::filesystem::path& Path() const { return _path; }
-    // Writes `text` to `name` inside the folder (its parent folders made) and returns the path.
+    // Writes `text` to `name` inside the folder (its parent folders made) and returns the path;
+    // a file that cannot be written fails the test.
     std::filesystem::path Write(const std::string& name, const std::string& text) const;
 
 private:

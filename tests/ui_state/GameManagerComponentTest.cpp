@@ -2,13 +2,11 @@
 // key walks the history once per press, and leaving the foreground or quitting saves the profile.
 
 #include "StatePrinting.h"
-#include "platform/app/PlayerPrefs.h"
 #include "platform/core/Input.h"
-#include "platform/core/Time.h"
 #include "platform/core/World.h"
-#include "platform/prefs/MemoryPreferences.h"
 #include "profile/LocalClock.h"
 #include "profile/Scores.h"
+#include "support/GameHarness.h"
 #include "ui_state/GameManager.h"
 
 #include <gtest/gtest.h>
@@ -18,38 +16,27 @@ namespace {
 using UITemplate::GameManager;
 using UITemplate::GameState;
 
+// The game's own loop with no scene loaded: the machine is the only object in the world. The
+// loop starts every class-wide field fresh.
 class GameManagerInWorld : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::PlayerPrefs::Use(&prefs);
-        GameManager::Reset();
-        UITemplate::Scores::Reset();
         UITemplate::LocalClock::Use([] {
             return UITemplate::DateTime::FromFields(2026, 12, 23, 9, 30, 0, 0, UITemplate::DateTime::Kind::Local, 60);
         });
-        Engine::Input::Reset();
-        Engine::Time::Reset();
     }
-    void TearDown() override {
-        world.DestroySceneObjects();
-        for (Engine::GameObject* root : std::vector(world.PersistentRoots())) world.DestroyImmediate(*root);
-        GameManager::Reset();
-        UITemplate::Scores::Reset();
-        UITemplate::LocalClock::Use({});
-        Engine::PlayerPrefs::Use(nullptr);
-    }
+    void TearDown() override { UITemplate::LocalClock::Use({}); }
 
     GameManager* AddMachine(const char* name) { return world.CreateObject(name).AddComponent<GameManager>(); }
     // One frame; `backKey` presses the back key during it.
     void Frame(bool backKey) {
-        Engine::Input::BeginFrame();
         if (backKey) Engine::Input::BackKey();
-        Engine::Time::BeginFrame(1.0f / 60.0f);
-        world.Step(false);
+        game.Frames(1);
     }
 
-    Engine::MemoryPreferences prefs;
-    Engine::World world;
+    TestSupport::GameHarness game;
+    Engine::World& world = game.World();
+    Engine::MemoryPreferences& prefs = game.Prefs();
 };
 
 TEST_F(GameManagerInWorld, FirstInstanceSurvivesSceneLoadsAndLaterCopiesDestroyThemselves) {
