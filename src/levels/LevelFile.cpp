@@ -206,6 +206,27 @@ void CheckFlagsMatchPiece(FieldReader& reader, const Tile& tile, const std::stri
     if (tile.isSolid != (tile.piece == PieceKind::Block)) reader.Fail(path + "/isSolid", "must be set exactly on block pieces");
 }
 
+// An entry of the tiles or the hints array: an object with a cell, a piece and a rotation; empty
+// after an error.
+std::optional<HintPiece> ReadPlacedPiece(FieldReader& reader, const Json& entry, const std::string& path) {
+    if (!entry.is_object()) {
+        reader.Fail(path, "expected an object, found " + entry.dump());
+        return std::nullopt;
+    }
+    const auto cell = reader.IntegerPair(entry, path, "cell", 0, MAX_BOARD_SIDE - 1);
+    const auto piece = reader.Piece(entry, path);
+    const auto rotation = reader.Rotation(entry, path);
+    if (reader.Failed()) return std::nullopt;
+    return HintPiece{{(*cell)[0], (*cell)[1]}, *piece, *rotation};
+}
+
+// False, with an error, when `at` lies outside the board.
+bool CheckOnBoard(FieldReader& reader, const Board& board, Cell at, const std::string& path) {
+    if (board.Contains(at)) return true;
+    reader.Fail(path + "/cell", "cell " + CellJson(at).dump() + " lies outside the board");
+    return false;
+}
+
 void ReadTiles(FieldReader& reader, const Json& root, Board& board) {
     const Json* tiles = reader.Typed(root, "", "tiles", Json::value_t::array);
     if (tiles == nullptr) return;
@@ -214,13 +235,8 @@ void ReadTiles(FieldReader& reader, const Json& root, Board& board) {
     for (size_t index = 0; index < tiles->size() && !reader.Failed(); ++index) {
         const std::string path = "/tiles/" + std::to_string(index);
         const Json& entry = (*tiles)[index];
-        if (!entry.is_object()) {
-            reader.Fail(path, "expected an object, found " + entry.dump());
-            return;
-        }
-        const auto cell = reader.IntegerPair(entry, path, "cell", 0, MAX_BOARD_SIDE - 1);
-        const auto piece = reader.Piece(entry, path);
-        const auto rotation = reader.Rotation(entry, path);
+        const std::optional<HintPiece> placed = ReadPlacedPiece(reader, entry, path);
+        if (!placed) return;
         Tile tile;
         const std::pair<const char*, bool*> flags[] = {{"isStartTile", &tile.isStartTile}, {"isGoalTile", &tile.isGoalTile},
                                                        {"isFixed", &tile.isFixed},         {"isSolid", &tile.isSolid},
@@ -229,12 +245,13 @@ void ReadTiles(FieldReader& reader, const Json& root, Board& board) {
             if (const auto value = reader.Boolean(entry, path, key)) *flag = *value;
         }
         if (reader.Failed()) return;
-        tile.piece = *piece;
-        tile.rotation = *rotation;
+        tile.piece = placed->piece;
+        tile.rotation = placed->rotation;
         CheckFlagsMatchPiece(reader, tile, path);
-        const Cell at{(*cell)[0], (*cell)[1]};
-        if (!board.Contains(at)) reader.Fail(path + "/cell", "cell " + CellJson(at).dump() + " lies outside the board");
-        else if (board.TileAt(at) != nullptr) reader.Fail(path + "/cell", "cell " + CellJson(at).dump() + " holds two tiles");
+        const Cell at = placed->cell;
+        if (CheckOnBoard(reader, board, at, path) && board.TileAt(at) != nullptr) {
+            reader.Fail(path + "/cell", "cell " + CellJson(at).dump() + " holds two tiles");
+        }
         if (reader.Failed()) return;
         starts += tile.isStartTile ? 1 : 0;
         goals += tile.isGoalTile ? 1 : 0;
@@ -250,21 +267,9 @@ void ReadHints(FieldReader& reader, const Json& root, Level& level) {
     if (hints == nullptr) return;
     for (size_t index = 0; index < hints->size() && !reader.Failed(); ++index) {
         const std::string path = "/hints/" + std::to_string(index);
-        const Json& entry = (*hints)[index];
-        if (!entry.is_object()) {
-            reader.Fail(path, "expected an object, found " + entry.dump());
-            return;
-        }
-        const auto cell = reader.IntegerPair(entry, path, "cell", 0, MAX_BOARD_SIDE - 1);
-        const auto piece = reader.Piece(entry, path);
-        const auto rotation = reader.Rotation(entry, path);
-        if (reader.Failed()) return;
-        const Cell at{(*cell)[0], (*cell)[1]};
-        if (!level.board.Contains(at)) {
-            reader.Fail(path + "/cell", "cell " + CellJson(at).dump() + " lies outside the board");
-            return;
-        }
-        level.hints.push_back({at, *piece, *rotation});
+        const std::optional<HintPiece> hint = ReadPlacedPiece(reader, (*hints)[index], path);
+        if (!hint || !CheckOnBoard(reader, level.board, hint->cell, path)) return;
+        level.hints.push_back(*hint);
     }
 }
 
