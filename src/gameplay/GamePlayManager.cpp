@@ -31,6 +31,7 @@ void GamePlayManager::OnHint() {
 
 void GamePlayManager::ShowRewarded() {
     if (AdManager::IsNonSkippableAdReady()) {
+        _awaitingVideo = true;
         AdManager::ShowNonSkippableAd(AdLocation::Default);
         return;
     }
@@ -39,6 +40,9 @@ void GamePlayManager::ShowRewarded() {
 }
 
 void GamePlayManager::AdManagerOnNonSkippableAdCompleted(AdLocation location, bool success) {
+    // Both video buttons of the level hear every completion: each pays for its own video only.
+    if (!_awaitingVideo) return;
+    _awaitingVideo = false;
     if (location == AdLocation::Default && success) OnVideoRewarded();
 }
 

@@ -43,8 +43,9 @@ public:
     // The reward button's action: plays a rewarded video when one is ready (its completion
     // pays); with none ready, pays at once and starts loading a new one.
     void ShowRewarded();
-    // A rewarded video ended: a success reported for the default place pays, whoever asked for
-    // the video; a failure or another place pays nothing.
+    // A rewarded video ended: a success reported for the default place pays when this button
+    // asked for the video; a failure, another place or a video asked for by the level's hint
+    // button pays nothing.
     void AdManagerOnNonSkippableAdCompleted(AdLocation location, bool success);
     // Credits the coins of a watched rewarded video (the application record's amount).
     void OnVideoRewarded();
@@ -65,6 +66,7 @@ private:
     GameScores* _profile = nullptr;  // the profile listened to since creation
     Engine::SubscriptionId _coinSubscription = 0;
     Engine::SubscriptionId _adSubscription = 0;
+    bool _awaitingVideo = false;  // this button's video is playing; its reward is ours to pay
 };
 
 }  // namespace UITemplate

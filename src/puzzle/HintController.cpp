@@ -15,13 +15,16 @@ void HintController::OnDestroy() { AdManager::NonSkippableAdCompleted.Unsubscrib
 
 void HintController::ShowRewarded() {
     if (AdManager::IsNonSkippableAdReady()) {
+        _awaitingVideo = true;
         AdManager::ShowNonSkippableAd(AdLocation::Default);
         return;
     }
-    AdManagerOnNonSkippableAdCompleted(AdLocation::Default, true);
+    UITemplate::GameEvents::HintAction();
 }
 
 void HintController::AdManagerOnNonSkippableAdCompleted(AdLocation /*location*/, bool success) {
+    if (!_awaitingVideo) return;
+    _awaitingVideo = false;
     if (success) UITemplate::GameEvents::HintAction();
 }
 

@@ -1,7 +1,7 @@
 // The rewarded-video hint button: pressing it shows a rewarded video when one is ready, and the
 // hint follows from the video's completion; with no video ready the hint is granted at once, for
-// free. Any rewarded video that completes with success while the button exists grants a hint; a
-// video closed early grants nothing.
+// free. Only the video this button asked for grants a hint (the reward button's videos pay coins
+// instead); a video closed early grants nothing.
 #pragma once
 
 #include "platform/base/Event.h"
@@ -16,7 +16,8 @@ class HintController : public Engine::Component {
 public:
     // Bound to the button: shows a rewarded video, or grants the hint when none is ready.
     void ShowRewarded();
-    // A rewarded video ended: success grants a hint (raises the hint action); failure nothing.
+    // A rewarded video ended: success of the video this button asked for grants a hint (raises
+    // the hint action); a failure or another button's video nothing.
     void AdManagerOnNonSkippableAdCompleted(UITemplate::AdLocation location, bool success);
 
     // Listens to rewarded-video completions from creation to destruction.
@@ -27,4 +28,5 @@ public:
 
 private:
     Engine::SubscriptionId _adSubscription = 0;
+    bool _awaitingVideo = false;  // this button's video is playing
 };

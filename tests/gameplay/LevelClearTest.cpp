@@ -8,7 +8,6 @@
 #include "platform/ui/UiImage.h"
 #include "profile/GamePresets.h"
 #include "profile/Scores.h"
-#include "services/AdManager.h"
 #include "services/Utilities.h"
 
 #include <algorithm>
@@ -72,9 +71,7 @@ TEST_F(LevelClear, TheCoinMovementsOfTheGameplayScreens) {
     const auto nothing = [](LevelClear&) {};
     const auto win = [](LevelClear& t) { t.WinAndWaitForTheReward(); };
     const CoinMovement cases[] = {
-        {"a rewarded video watched", nothing,
-         [](LevelClear&) { UITemplate::AdManager::NonSkippableAdCompleted.Raise(UITemplate::AdLocation::Default, true); }, video,
-         video, 0},
+        {"the reward button with no video ready", nothing, [](LevelClear& t) { t.Tap("RewardButton"); }, video, video, 0},
         {"a hint bought", nothing, [](LevelClear& t) { t.Tap("HintButton"); }, -hint, -hint, 0},
         {"a rank gained on the level-clear screen", [](LevelClear&) { Scores::Instance().AddStar(2); }, win,
          LevelClearManager::MIN_RANK_UP_COINS, LevelClearManager::MAX_RANK_UP_COINS, 1},
