@@ -7,6 +7,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/ResetHooks.h"
 #include "platform/core/KeepFirstAcrossScenes.h"
+#include "platform/core/Time.h"
 
 namespace UITemplate {
 
@@ -132,20 +133,36 @@ void AdManager::SubscribeInterstitial(Engine::InterstitialAd& ad) {
 void AdManager::SubscribeNonSkippable(Engine::RewardedAd& ad) {
     ad.FailedToLoad.Subscribe([](const std::string&) { Engine::Log::Write("NonSkippable Video failed to load"); });
     ad.Loaded.Subscribe([] { Engine::Log::Write("NonSkippable Video loaded"); });
-    ad.Opening.Subscribe([] { Engine::Log::Write("NonSkippable Video opened"); });
+    ad.Opening.Subscribe([] {
+        Engine::Log::Write("NonSkippable Video opened");
+        FreezeGameTime();
+    });
     ad.UserEarnedReward.Subscribe([] {
         Engine::Log::Write("NonSkippable Video finished");
         NonSkippableAdCompleted.Raise(AdLocation::Default, true);
     });
     ad.FailedToShow.Subscribe([](const std::string&) { Engine::Log::Write("NonSkippable Video failed to show"); });
     ad.Closed.Subscribe([] {
+        ResumeGameTime();
         LoadNonSkippableAd();
         NonSkippableAdCompleted.Raise(AdLocation::Default, false);
     });
 }
 
+void AdManager::FreezeGameTime() {
+    if (!_timeScaleBeforeVideo) _timeScaleBeforeVideo = Engine::Time::TimeScale();
+    Engine::Time::SetTimeScale(0.0f);
+}
+
+void AdManager::ResumeGameTime() {
+    if (!_timeScaleBeforeVideo) return;
+    Engine::Time::SetTimeScale(*_timeScaleBeforeVideo);
+    _timeScaleBeforeVideo.reset();
+}
+
 void AdManager::Reset() {
     _instance = nullptr;
+    _timeScaleBeforeVideo.reset();
     interstitial.reset();
     bannerView.reset();
     nonSkippableAd.reset();

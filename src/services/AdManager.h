@@ -11,6 +11,7 @@
 #include "services/AdLocation.h"
 
 #include <memory>
+#include <optional>
 
 namespace UITemplate {
 
@@ -87,6 +88,10 @@ private:
     static void SubscribeBanner(Engine::BannerAd& banner);
     static void SubscribeInterstitial(Engine::InterstitialAd& ad);
     static void SubscribeNonSkippable(Engine::RewardedAd& ad);
+    // A rewarded video covers the whole game: the level's board, timer and hint reveal stand
+    // still (scaled time frozen) until it closes, then run on at the scale they had.
+    static void FreezeGameTime();
+    static void ResumeGameTime();
 
     static inline AdManager* _instance = nullptr;
     static inline std::unique_ptr<Engine::InterstitialAd> interstitial;
@@ -95,6 +100,7 @@ private:
     // The video replaced by the latest load, kept until the next one: its close is still being
     // reported when the close starts the new load.
     static inline std::unique_ptr<Engine::RewardedAd> _replacedNonSkippableAd;
+    static inline std::optional<float> _timeScaleBeforeVideo;  // set while a video is up
 };
 
 }  // namespace UITemplate

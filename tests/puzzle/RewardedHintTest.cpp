@@ -8,6 +8,7 @@
 #include "platform/ads/HouseRewardedVideo.h"
 #include "platform/ads/HouseVideoOverlay.h"
 #include "platform/core/Input.h"
+#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/draw/SpriteRenderer.h"
 #include "services/AdManager.h"
@@ -144,6 +145,26 @@ TEST_F(RewardedHint, AVideoClosedEarlyGrantsNothing) {
     EXPECT_EQ(completed, (std::vector<std::pair<AdLocation, bool>>{{AdLocation::Default, false}}));
     EXPECT_EQ(HintSounds(), 0);
     EXPECT_EQ(ShownPieces(), 0);
+}
+
+TEST_F(RewardedHint, TheLevelStandsStillBehindAVideoAndRunsOnWhenItCloses) {
+    StartFirstLevel();
+    Seconds(LOAD_DELAY + 0.1);
+    const double levelTime = Engine::Time::TimeSinceStart();
+    PressButton();
+    Seconds(VIDEO_SECONDS + 1);
+    ASSERT_NE(Engine::HouseRewardedVideo::Showing(), nullptr) << "watched, not yet closed";
+    EXPECT_EQ(HintSounds(), 1) << "the reward came";
+    EXPECT_NEAR(Engine::Time::TimeSinceStart(), levelTime, 0.05) << "the level's clock did not run behind the video";
+    EXPECT_EQ(ShownPieces(), 0) << "the hint draws where the player can see it";
+
+    Engine::GameObject* close = game.World().Find(Engine::HouseVideoOverlay::CLOSE_BUTTON);
+    ASSERT_NE(close, nullptr);
+    ASSERT_TRUE(game.Tap(*close));
+    Seconds(1.5);
+    EXPECT_EQ(ShownPieces(), 6);
+    EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
+    EXPECT_GT(Engine::Time::TimeSinceStart(), levelTime + 1.0);
 }
 
 }  // namespace
