@@ -31,7 +31,7 @@ void GamePlayManager::OnHint() {
 
 void GamePlayManager::ShowRewarded() {
     if (AdManager::IsNonSkippableAdReady()) {
-        _awaitingVideo = true;
+        _awaitedVideo = AdManager::NonSkippableAdsShown() + 1;  // the video about to start
         AdManager::ShowNonSkippableAd(AdLocation::Default);
         return;
     }
@@ -41,8 +41,9 @@ void GamePlayManager::ShowRewarded() {
 
 void GamePlayManager::AdManagerOnNonSkippableAdCompleted(AdLocation location, bool success) {
     // Both video buttons of the level hear every completion: each pays for its own video only.
-    if (!_awaitingVideo) return;
-    _awaitingVideo = false;
+    // A video that failed to show never completes: only the latest one started can be ours.
+    if (_awaitedVideo == 0 || _awaitedVideo != AdManager::NonSkippableAdsShown()) return;
+    _awaitedVideo = 0;
     if (location == AdLocation::Default && success) OnVideoRewarded();
 }
 

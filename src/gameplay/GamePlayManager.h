@@ -66,7 +66,7 @@ private:
     GameScores* _profile = nullptr;  // the profile listened to since creation
     Engine::SubscriptionId _coinSubscription = 0;
     Engine::SubscriptionId _adSubscription = 0;
-    bool _awaitingVideo = false;  // this button's video is playing; its reward is ours to pay
+    int _awaitedVideo = 0;  // the number of the video this button started, 0 when none is up
 };
 
 }  // namespace UITemplate

@@ -15,7 +15,7 @@ void HintController::OnDestroy() { AdManager::NonSkippableAdCompleted.Unsubscrib
 
 void HintController::ShowRewarded() {
     if (AdManager::IsNonSkippableAdReady()) {
-        _awaitingVideo = true;
+        _awaitedVideo = AdManager::NonSkippableAdsShown() + 1;  // the video about to start
         AdManager::ShowNonSkippableAd(AdLocation::Default);
         return;
     }
@@ -23,8 +23,9 @@ void HintController::ShowRewarded() {
 }
 
 void HintController::AdManagerOnNonSkippableAdCompleted(AdLocation /*location*/, bool success) {
-    if (!_awaitingVideo) return;
-    _awaitingVideo = false;
+    // A video that failed to show never completes: only the latest one started can be ours.
+    if (_awaitedVideo == 0 || _awaitedVideo != AdManager::NonSkippableAdsShown()) return;
+    _awaitedVideo = 0;
     if (success) UITemplate::GameEvents::HintAction();
 }
 

@@ -28,5 +28,5 @@ public:
 
 private:
     Engine::SubscriptionId _adSubscription = 0;
-    bool _awaitingVideo = false;  // this button's video is playing
+    int _awaitedVideo = 0;  // the number of the video this button started, 0 when none is up
 };

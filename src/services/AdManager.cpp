@@ -104,7 +104,9 @@ void AdManager::LoadNonSkippableAd() {
 bool AdManager::IsNonSkippableAdReady() { return nonSkippableAd && nonSkippableAd->IsLoaded(); }
 
 void AdManager::ShowNonSkippableAd(AdLocation /*location*/) {
-    if (IsNonSkippableAdReady()) nonSkippableAd->Show();
+    if (!IsNonSkippableAdReady()) return;
+    ++_nonSkippableAdsShown;
+    nonSkippableAd->Show();
 }
 
 void AdManager::ShowRewardedAd(AdLocation /*location*/) { LoadNonSkippableAd(); }
@@ -163,6 +165,7 @@ void AdManager::ResumeGameTime() {
 void AdManager::Reset() {
     _instance = nullptr;
     _timeScaleBeforeVideo.reset();
+    _nonSkippableAdsShown = 0;
     interstitial.reset();
     bannerView.reset();
     nonSkippableAd.reset();

@@ -69,6 +69,10 @@ public:
     // Plays the rewarded video if one is ready, otherwise nothing; callers check
     // IsNonSkippableAdReady first and reward without a video when none is ready.
     static void ShowNonSkippableAd(AdLocation location);
+    // How many rewarded videos were started (shown) in this run: with a video ready, the one
+    // the next ShowNonSkippableAd starts is number NonSkippableAdsShown() + 1, so a caller knows
+    // which video's completion is its own.
+    static int NonSkippableAdsShown() { return _nonSkippableAdsShown; }
     static void LoadRewardedAd() { LoadNonSkippableAd(); }
     static bool IsRewardedAdReady() { return IsNonSkippableAdReady(); }
     // Starts loading a new rewarded video and shows nothing (no caller in the game).
@@ -100,7 +104,8 @@ private:
     // The video replaced by the latest load, kept until the next one: its close is still being
     // reported when the close starts the new load.
     static inline std::unique_ptr<Engine::RewardedAd> _replacedNonSkippableAd;
-    static inline std::optional<float> _timeScaleBeforeVideo;  // set while a video is up
+    static inline std::optional<float> _timeScaleBeforeVideo;
+    static inline int _nonSkippableAdsShown = 0;  // set while a video is up
 };
 
 }  // namespace UITemplate

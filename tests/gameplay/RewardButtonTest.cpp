@@ -3,6 +3,7 @@
 // another place or asked for by the hint button.
 #include "gameplay/GameplayFixture.h"
 
+#include "platform/ads/HouseAdsSdk.h"
 #include "platform/ads/HouseRewardedVideo.h"
 #include "profile/Scores.h"
 #include "services/AdManager.h"
@@ -101,6 +102,36 @@ TEST_F(RewardButton, AVideoWatchedFromOneButtonPaysOnlyThatButtonsReward) {
         EXPECT_EQ(Scores::Instance().Coin(), before + c.coins * Reward());
         EXPECT_EQ(hints, c.hints);
     }
+}
+
+TEST_F(RewardButton, AHintVideoThatFailedToShowDoesNotClaimTheNextCoinVideo) {
+    TestSupport::LogGuard log;
+    log.Allow("NonSkippable Video");
+    log.Expect("NonSkippable Video failed to show");
+    Engine::HouseAdsSettings& settings = Engine::HouseAdsSdk::Default().Settings();
+    const Engine::HouseAdsSettings saved = settings;
+    settings.failShows = true;
+    AdManager::LoadNonSkippableAd();
+    ASSERT_TRUE(game.FramesUntil([] { return AdManager::IsNonSkippableAdReady(); }, 600));
+    Tap("VideoHintButton");
+    game.Frames(2);
+    ASSERT_EQ(Engine::HouseRewardedVideo::Showing(), nullptr) << "the hint button's video did not show";
+    settings = saved;
+
+    AdManager::LoadNonSkippableAd();
+    ASSERT_TRUE(game.FramesUntil([] { return AdManager::IsNonSkippableAdReady(); }, 600));
+    int hints = 0;
+    const Engine::SubscriptionId counting = UITemplate::GameEvents::OnHintAction.Subscribe([&] { ++hints; });
+    const int before = Scores::Instance().Coin();
+    Tap("RewardButton");
+    Engine::HouseRewardedVideo* video = Engine::HouseRewardedVideo::Showing();
+    ASSERT_NE(video, nullptr);
+    ASSERT_TRUE(game.FramesUntil([&] { return video->Watched(); }, 600));
+    video->Close();
+    game.Frames(2);
+    UITemplate::GameEvents::OnHintAction.Unsubscribe(counting);
+    EXPECT_EQ(Scores::Instance().Coin(), before + Reward());
+    EXPECT_EQ(hints, 0) << "the coin video is not the hint button's";
 }
 
 }  // namespace
