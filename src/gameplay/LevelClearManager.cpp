@@ -22,20 +22,58 @@ void LevelClearManager::OnEnable() {
     if (Engine::GameObject* label = _addedCoins.Get()) label->SetActive(false);
     const GameScores& profile = Scores::Instance();
     if (Engine::GameObject* next = _nextButton.Get()) next->SetActive(profile.CurrentLevelIndex < profile.CurrentLevelGroup().TotalLevel);
+    if (_payout == Payout::Done) return;
+    _payout = Payout::Started;
     StartCoroutine(Reward());
+}
+
+void LevelClearManager::OnDisable() {
+    if (_payout == Payout::NotShown || _payout == Payout::Done) return;
+    if (_payout == Payout::Started) {
+        // The screen is also switched on and off once as the level starts, before any win.
+        if (!WinRecorded()) {
+            _payout = Payout::NotShown;
+            return;
+        }
+        if (EarnsStars()) AddStars();
+    }
+    if (_payout == Payout::StarsAdded && RankRose()) {
+        GameScores& profile = Scores::Instance();
+        profile.SetCoin(profile.Coin() + DrawRankUpCoins());
+    }
+    _payout = Payout::Done;
 }
 
 Engine::Routine LevelClearManager::Reward() {
     co_await Engine::WaitRealSeconds(STARS_DELAY);
-    GameScores& profile = Scores::Instance();
-    // A level at or below the count completed before gives nothing: it was cleared already.
-    if (_completedBefore >= profile.CurrentLevelIndex) co_return;
-    const int levelBefore = profile.StarLevel();
-    profile.AddStar(profile.CurrentLevelGroup().StarXPReward);
+    if (!EarnsStars()) {
+        _payout = Payout::Done;
+        co_return;
+    }
+    AddStars();
     co_await Engine::WaitRealSeconds(BONUS_DELAY);
-    if (Scores::Instance().StarLevel() <= levelBefore) co_return;
-    PayRankUp(Engine::Random::Global().Range(MIN_RANK_UP_COINS, MAX_RANK_UP_COINS + 1));
+    _payout = Payout::Done;
+    if (RankRose()) PayRankUp(DrawRankUpCoins());
 }
+
+// A level at or below the count completed before gives nothing: it was cleared already.
+bool LevelClearManager::EarnsStars() const { return _completedBefore < Scores::Instance().CurrentLevelIndex; }
+
+bool LevelClearManager::WinRecorded() const {
+    const GameScores& profile = Scores::Instance();
+    return profile.CurrentLevelGroup().CompletedLevel() >= profile.CurrentLevelIndex;
+}
+
+void LevelClearManager::AddStars() {
+    GameScores& profile = Scores::Instance();
+    _rankBeforeStars = profile.StarLevel();
+    profile.AddStar(profile.CurrentLevelGroup().StarXPReward);
+    _payout = Payout::StarsAdded;
+}
+
+bool LevelClearManager::RankRose() const { return Scores::Instance().StarLevel() > _rankBeforeStars; }
+
+int LevelClearManager::DrawRankUpCoins() { return Engine::Random::Global().Range(MIN_RANK_UP_COINS, MAX_RANK_UP_COINS + 1); }
 
 void LevelClearManager::PayRankUp(int coins) const {
     if (Engine::ParticleSystem* burst = _goParticle.Get()) {

@@ -142,4 +142,30 @@ TEST_F(LevelClear, TheRankUpBonusFollowsTheSeed) {
     EXPECT_EQ(RankUpBonus(1234), first);
 }
 
+// A player who taps the next button before the pay-out is done still gets the stars and the
+// rank-up coins, once: at once, between the stars and the bonus, and after it all.
+TEST_F(LevelClear, LeavingForTheNextLevelAtAnyMomentPaysTheRewardOnce) {
+    const struct {
+        const char* name;
+        int framesBeforeNext;
+    } cases[] = {{"at once", 0}, {"after the stars, before the bonus", 20}, {"after the bonus", 50}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreshProfile();
+        Scores::Instance().AddStar(2);  // one star short of the next rank
+        const int rankBefore = Scores::Instance().StarLevel();
+        OpenLevel(1, 1);
+        WinFirstLevel();
+        if (HasFatalFailure()) return;
+        game.Frames(c.framesBeforeNext);
+        Tap("Next");
+        game.Frames(120);
+        ASSERT_EQ(Find("LevelCompletedDialog"), nullptr) << "the next level is up";
+        const int coins = Scores::Instance().Coin() - 50;
+        EXPECT_EQ(Scores::Instance().StarLevel(), rankBefore + 1) << "the group's stars were added";
+        EXPECT_GE(coins, LevelClearManager::MIN_RANK_UP_COINS);
+        EXPECT_LE(coins, LevelClearManager::MAX_RANK_UP_COINS);
+    }
+}
+
 }  // namespace
