@@ -2,8 +2,9 @@
 // and landscape desktop windows) in every shipped language, walked as a player would: home and its
 // rating panel, the pack grid and its statistics panel, the level grid, a 4x4 level with the house
 // video over it and its result dialog (with the coins of a rank-up), a 6x6 level, the end of the
-// game, with the house banner along the bottom. Each screen is laid out and inspected: texts fit
-// their boxes, buttons are large enough, apart and inside the visible game area.
+// game, with the house banner along the bottom (its first creative, then the next after a
+// refresh). Each screen is laid out and inspected: texts fit their boxes and do not run into the
+// pictures beside them, buttons are large enough, apart and inside the visible game area.
 #include "screens/LayoutInspector.h"
 #include "screens/ScreenFixture.h"
 
@@ -85,6 +86,16 @@ protected:
         Press("HouseVideoClose");
     }
 
+    // A banner refresh, as the ads do now and then: the next creative (the daily wheel, with the
+    // longest title) replaces the first once it has loaded.
+    void ShowNextBanner() {
+        UITemplate::AdManager::LoadBannerAd();
+        game.Frames(90);
+        ASSERT_TRUE(UITemplate::AdManager::IsBannerVisible()) << "the refreshed banner shows";
+        Engine::GameObject* wheel = Child("HouseBanner", "Strip/Creatives/DailyWheel");
+        ASSERT_TRUE(wheel && wheel->ActiveSelf()) << "the banner's next creative is up";
+    }
+
     void WalkEveryScreen(const std::string& language) {
         StartGame();
         MultiLanguage::MultiLanguageManager::SetCurrentLanguage(language);
@@ -116,6 +127,7 @@ protected:
         if (HasFatalFailure()) return;
         EXPECT_TRUE(Child("LevelCompletedDialog", "Card/AddedCoins")->ActiveSelf()) << "the rank-up's coins show";
         Inspect("result dialog");
+        ShowNextBanner();
         LevelNavigation::currentPack = 4;
         LevelNavigation::currentLevel = 30;
         ASSERT_TRUE(game.Load(Levels::FormatLevelName({"LP", 4, 30})));
