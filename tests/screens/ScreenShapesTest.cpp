@@ -71,19 +71,22 @@ protected:
         game.Frames(60);  // the dialog's pop-in
     }
 
-    // The rewarded house video over the level: while it plays, and once its close button is up.
+    // The header's video-hint button: the rewarded house video over the level while it plays and
+    // once its close button is up, then the level with the hint it paid for.
     void WatchHouseVideo() {
         ASSERT_TRUE(UITemplate::AdManager::IsNonSkippableAdReady()) << "a house video loaded on the way here";
         TestSupport::LogGuard log;
         log.Expect("NonSkippable Video opened");
         log.Expect("NonSkippable Video finished");
-        UITemplate::AdManager::ShowNonSkippableAd(UITemplate::AdLocation::GamePlay);
+        Press("VideoHintButton");
         game.Frames(30);
         Inspect("house video");
         ASSERT_TRUE(game.FramesUntil([&] { return Find("HouseVideoClose") != nullptr; }, 400)) << "the video ends";
         game.Frames(1);
         Inspect("house video watched");
         Press("HouseVideoClose");
+        game.Frames(30);
+        Inspect("level with a hint");
     }
 
     // A banner refresh, as the ads do now and then: the next creative (the daily wheel, with the
