@@ -98,7 +98,8 @@ TEST_P(ScreenShots, EveryScreenIsShotAndTheGameSitsInTheMiddle) {
                                         "--scene", "EndGameScene", "--frames", "40", "--screenshot", "end.png"}, folder).exitCode,
               0)
         << std::ifstream(folder / "output.txt").rdbuf();
-    for (const char* shot : {"home.png", "packs.png", "levels.png", "level.png", "solved.png", "end.png"}) ExpectShot(shot);
+    for (const char* shot : {"home.png", "rating.png", "packs.png", "statistics.png", "levels.png", "level.png", "video.png",
+                             "hint.png", "solved.png", "end.png"}) ExpectShot(shot);
 
     const auto level = Engine::ImageFile::Load(folder / "level.png");
     ASSERT_TRUE(level.has_value());

@@ -8,6 +8,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiDrawList.h"
+#include "platform/ui/UiImage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -228,6 +229,37 @@ void InspectLabelsOverButtons(const Engine::UiDrawList& drawList, const std::vec
     }
 }
 
+// True when `object` is drawn on `card` (its nearest card, as CardBehind finds it).
+bool OnCard(const Engine::UiDrawList& drawList, const Engine::GameObject& object, const Engine::UiDrawItem* card,
+            const ScreenBox& visible) {
+    return card && CardBehind(drawList, object, visible) == card;
+}
+
+// A picture on the same card as a text that the text's glyphs reach into: an icon crossed by a
+// label, a badge over a title. Pictures of the text's own object tree, pictures holding all of
+// its glyphs and what a mask hides do not count; nor do effects such as sparkles, made to fly
+// over everything.
+void InspectTextsOverPictures(const Engine::UiDrawList& drawList, const ScreenBox& visible,
+                              std::vector<std::string>& problems) {
+    const std::vector<Engine::UiDrawItem>& items = drawList.Items();
+    for (const Engine::UiDrawItem& item : items) {
+        auto* text = dynamic_cast<Engine::Text*>(item.graphic);
+        if (!text || !IsVisible(item) || text->LaidOutText().empty()) continue;
+        const ScreenBox glyphs = ShownPart(item, GlyphBox(item, text->Mesh()));
+        const Engine::UiDrawItem* card = CardBehind(drawList, text->Owner(), visible);
+        if (glyphs.IsEmpty() || !card) continue;
+        for (const Engine::UiDrawItem& other : items) {
+            if (!IsVisible(other) || !dynamic_cast<Engine::UiImage*>(other.graphic) || &other == card) continue;
+            const Engine::GameObject& picture = other.graphic->Owner();
+            if (IsBelow(text->Owner(), picture) || IsBelow(picture, text->Owner())) continue;
+            const ScreenBox box = ShownPart(other, ItemBox(other));
+            if (box.IsEmpty() || Inside(glyphs, box) || !Meet(glyphs, box)) continue;
+            if (!OnCard(drawList, picture, card, visible)) continue;
+            problems.push_back("text " + PathOf(text->Owner()) + " runs into the picture " + PathOf(picture));
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> Inspect(const Engine::UiDrawList& drawList, const ScreenBox& visible) {
@@ -240,6 +272,7 @@ std::vector<std::string> Inspect(const Engine::UiDrawList& drawList, const Scree
     const std::vector<ReachableButton> buttons = ReachableButtons(drawList);
     InspectButtons(drawList, buttons, visible, problems);
     InspectLabelsOverButtons(drawList, buttons, problems);
+    InspectTextsOverPictures(drawList, visible, problems);
     return problems;
 }
 

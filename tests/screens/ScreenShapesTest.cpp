@@ -2,8 +2,9 @@
 // and landscape desktop windows) in every shipped language, walked as a player would: home and its
 // rating panel, the pack grid and its statistics panel, the level grid, a 4x4 level with the house
 // video over it and its result dialog (with the coins of a rank-up), a 6x6 level, the end of the
-// game, with the house banner along the bottom. Each screen is laid out and inspected: texts fit
-// their boxes, buttons are large enough, apart and inside the visible game area.
+// game, with the house banner along the bottom (its first creative, then the next after a
+// refresh). Each screen is laid out and inspected: texts fit their boxes and do not run into the
+// pictures beside them, buttons are large enough, apart and inside the visible game area.
 #include "screens/LayoutInspector.h"
 #include "screens/ScreenFixture.h"
 
@@ -70,19 +71,32 @@ protected:
         game.Frames(60);  // the dialog's pop-in
     }
 
-    // The rewarded house video over the level: while it plays, and once its close button is up.
+    // The header's video-hint button: the rewarded house video over the level while it plays and
+    // once its close button is up, then the level with the hint it paid for.
     void WatchHouseVideo() {
         ASSERT_TRUE(UITemplate::AdManager::IsNonSkippableAdReady()) << "a house video loaded on the way here";
         TestSupport::LogGuard log;
         log.Expect("NonSkippable Video opened");
         log.Expect("NonSkippable Video finished");
-        UITemplate::AdManager::ShowNonSkippableAd(UITemplate::AdLocation::GamePlay);
+        Press("VideoHintButton");
         game.Frames(30);
         Inspect("house video");
         ASSERT_TRUE(game.FramesUntil([&] { return Find("HouseVideoClose") != nullptr; }, 400)) << "the video ends";
         game.Frames(1);
         Inspect("house video watched");
         Press("HouseVideoClose");
+        game.Frames(30);
+        Inspect("level with a hint");
+    }
+
+    // A banner refresh, as the ads do now and then: the next creative (the daily wheel, with the
+    // longest title) replaces the first once it has loaded.
+    void ShowNextBanner() {
+        UITemplate::AdManager::LoadBannerAd();
+        game.Frames(90);
+        ASSERT_TRUE(UITemplate::AdManager::IsBannerVisible()) << "the refreshed banner shows";
+        Engine::GameObject* wheel = Child("HouseBanner", "Strip/Creatives/DailyWheel");
+        ASSERT_TRUE(wheel && wheel->ActiveSelf()) << "the banner's next creative is up";
     }
 
     void WalkEveryScreen(const std::string& language) {
@@ -116,6 +130,7 @@ protected:
         if (HasFatalFailure()) return;
         EXPECT_TRUE(Child("LevelCompletedDialog", "Card/AddedCoins")->ActiveSelf()) << "the rank-up's coins show";
         Inspect("result dialog");
+        ShowNextBanner();
         LevelNavigation::currentPack = 4;
         LevelNavigation::currentLevel = 30;
         ASSERT_TRUE(game.Load(Levels::FormatLevelName({"LP", 4, 30})));
