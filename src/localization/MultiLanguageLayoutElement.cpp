@@ -31,21 +31,26 @@ void MultiLanguageLayoutElement::Unsubscribe() {
     _textSubscription = 0;
 }
 
-MultiLanguageLayoutElement::Look MultiLanguageLayoutElement::CurrentLook() const {
-    const Engine::Text* label = GetComponent<Engine::Text>();
-    if (!label) return {};
-    return {label->font, label->fontSize, static_cast<int>(label->fontStyle), label->lineSpacing};
+bool MultiLanguageLayoutElement::Look::Matches(const Engine::Text& label) const {
+    return font == label.font && fontSize == label.fontSize && fontStyle == static_cast<int>(label.fontStyle) &&
+           lineSpacing == label.lineSpacing;
+}
+
+void MultiLanguageLayoutElement::Look::Take(const Engine::Text& label) {
+    font = label.font;
+    fontSize = label.fontSize;
+    fontStyle = static_cast<int>(label.fontStyle);
+    lineSpacing = label.lineSpacing;
 }
 
 void MultiLanguageLayoutElement::LateUpdate() {
     Engine::Text* label = GetComponent<Engine::Text>();
     if (!label) return;
-    const Look look = CurrentLook();
-    if (!_dirty && look == _measuredLook) return;
+    if (!_dirty && _measuredLook.Matches(*label)) return;
     const Engine::Vec2 size = label->PreferredSize();
     preferredWidth = size.x;
     preferredHeight = size.y;
-    _measuredLook = look;
+    _measuredLook.Take(*label);
     _dirty = false;
 }
 

@@ -12,6 +12,10 @@
 
 #include <string>
 
+namespace Engine {
+class Text;
+}
+
 namespace MultiLanguage {
 
 class MultiLanguageText;
@@ -41,10 +45,12 @@ private:
         int fontSize = 0;
         int fontStyle = 0;
         float lineSpacing = 0.0f;
-        friend bool operator==(const Look&, const Look&) = default;
+
+        // True when `label` still looks as it did when measured (compared in place: no copy per frame).
+        bool Matches(const Engine::Text& label) const;
+        void Take(const Engine::Text& label);
     };
 
-    Look CurrentLook() const;
     void Unsubscribe();
 
     Engine::Ref<MultiLanguageText> _text;
