@@ -52,7 +52,8 @@ void ChangeStateButton::Register(Engine::ComponentRegistry& registry) {
         type.Field("_nextState", &ChangeStateButton::_nextState)
             .Field("_toLastState", &ChangeStateButton::_toLastState)
             .Method("ChangeState", &ChangeStateButton::ChangeState)
-            .Method("ChangeStateToLast", &ChangeStateButton::ChangeStateToLast);
+            .Method("ChangeStateToLast", &ChangeStateButton::ChangeStateToLast)
+            .Method("ChangeStateTo", &ChangeStateButton::ChangeStateTo);
     });
 }
 

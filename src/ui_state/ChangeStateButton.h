@@ -1,6 +1,7 @@
 // A UI button that changes the screen state: to the state set in the scene, or back through
 // the history when its back flag is set. With neither set, the button is wired by hand in the
-// scene, which can bind ChangeState or ChangeStateToLast by name.
+// scene, which can bind ChangeState or ChangeStateToLast by name, or ChangeStateTo with the
+// state's name as the argument.
 #pragma once
 
 #include "platform/base/Event.h"
@@ -39,8 +40,8 @@ public:
     // Removes the click listener again.
     void OnDestroy() override;
 
-    // Registers the type with its two fields and the bindable methods ChangeState and
-    // ChangeStateToLast.
+    // Registers the type with its two fields and the bindable methods ChangeState,
+    // ChangeStateToLast and ChangeStateTo(text).
     static void Register(Engine::ComponentRegistry& registry);
 
 private:

@@ -86,6 +86,36 @@ TEST_F(StateButtons, NamedStatesAreParsedAndTextsNamingNoneChangeNothing) {
     EXPECT_EQ(GameManager::GameState(), GameState::LeaderBoards);
 }
 
+// Buttons wired in the file to ChangeStateTo with the state's name: a known name switches, a
+// name of no state is logged at the press and changes nothing, a number is refused at load.
+TEST_F(StateButtons, BoundChangeStateToTakesTheStateNameFromTheFile) {
+    TestSupport::LogGuard log;
+    log.Expect(R"(scenes/buttons.json: /objects/0/components/0/onClick/0: method "ChangeStateTo" of "Number" takes a text, )"
+               R"(the listener gives a whole number; the listener is ignored)");
+    const auto wired = [](const char* name, Engine::Json argument) {
+        return Engine::Json{{"name", name},
+                            {"rectTransform", Engine::Json::object()},
+                            {"components", Engine::Json::array({{{"component", "Button"},
+                                                                 {"onClick", Engine::Json::array({{{"target", name},
+                                                                                                   {"method", "ChangeStateTo"},
+                                                                                                   {"argument", argument}}})}},
+                                                                {{"component", "ChangeStateButton"}}})}};
+    };
+    const Engine::Json scene = {{"format", 1},
+                                {"objects", Engine::Json::array({wired("Number", 2), wired("Settings", "Settings"),
+                                                                 wired("Typo", "Setings")})}};
+    ASSERT_TRUE(Engine::SceneLoader::LoadScene(world, scene, "scenes/buttons.json"));
+    const auto press = [&](const char* name) { world.Find(name)->GetComponent<Engine::Button>()->Press(); };
+
+    press("Number");
+    EXPECT_EQ(GameManager::GameState(), GameState::Home);
+    press("Settings");
+    EXPECT_EQ(GameManager::GameState(), GameState::Settings);
+    log.Expect(R"(ChangeStateButton on "Typo": "Setings" names no screen state)");
+    press("Typo");
+    EXPECT_EQ(GameManager::GameState(), GameState::Settings);
+}
+
 TEST_F(StateButtons, StateButtonWithoutAButtonIsReported) {
     TestSupport::LogGuard log;
     log.Expect(R"(ChangeStateButton on "Lonely": no Button on the object to wire)");

@@ -1,6 +1,6 @@
 // Delivers a clip event: the method it names is called on every component of the animated
 // object that has one of that name. Methods without an argument are the ones registered with
-// ComponentTypeBuilder::Method; methods that take the event's argument (int, float or string)
+// ComponentTypeBuilder::Method's no-argument form; methods that take the event's argument (int, float or string)
 // are registered here with AnimationEventMethods::Register.
 #pragma once
 

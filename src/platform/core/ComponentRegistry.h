@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 // Declares the type name of a component class as written in scene files.
@@ -27,11 +28,26 @@ struct ComponentField {
     std::function<void(const Component&, Json& out)> write;
 };
 
+// What a bindable method takes: nothing, a whole number or a text.
+enum class MethodParameter { None, Integer, Text };
+
+// The argument a scene file gives a bound method: none, a whole number or a text.
+using MethodArgument = std::variant<std::monostate, int, std::string>;
+
+// The kind of parameter that takes `argument` (None for no argument).
+MethodParameter ParameterFor(const MethodArgument& argument);
+
+struct ComponentMethod {
+    MethodParameter parameter = MethodParameter::None;
+    // Calls the method; the argument always has the kind `parameter` names.
+    std::function<void(Component&, const MethodArgument&)> call;
+};
+
 struct ComponentType {
     std::string name;
     std::function<std::unique_ptr<Component>()> create;
     std::vector<ComponentField> fields;
-    std::map<std::string, std::function<void(Component&)>, std::less<>> methods;
+    std::map<std::string, ComponentMethod, std::less<>> methods;
 
     const ComponentField* FindField(std::string_view fieldName) const;
 };
@@ -74,11 +90,34 @@ public:
 
     // A method without arguments that scene files can bind (buttons, animation events).
     ComponentTypeBuilder& Method(std::string name, void (T::*method)()) {
-        _type.methods[std::move(name)] = [method](Component& c) { (static_cast<T&>(c).*method)(); };
-        return *this;
+        return Add(std::move(name), MethodParameter::None,
+                   [method](Component& c, const MethodArgument&) { (static_cast<T&>(c).*method)(); });
+    }
+    // A method taking one whole number, bound with "argument": 2.
+    ComponentTypeBuilder& Method(std::string name, void (T::*method)(int)) {
+        return Add(std::move(name), MethodParameter::Integer, [method](Component& c, const MethodArgument& argument) {
+            (static_cast<T&>(c).*method)(std::get<int>(argument));
+        });
+    }
+    // A method taking one text, bound with "argument": "Settings".
+    ComponentTypeBuilder& Method(std::string name, void (T::*method)(std::string_view)) {
+        return Add(std::move(name), MethodParameter::Text, [method](Component& c, const MethodArgument& argument) {
+            (static_cast<T&>(c).*method)(std::get<std::string>(argument));
+        });
+    }
+    ComponentTypeBuilder& Method(std::string name, void (T::*method)(const std::string&)) {
+        return Add(std::move(name), MethodParameter::Text, [method](Component& c, const MethodArgument& argument) {
+            (static_cast<T&>(c).*method)(std::get<std::string>(argument));
+        });
     }
 
 private:
+    ComponentTypeBuilder& Add(std::string name, MethodParameter parameter,
+                              std::function<void(Component&, const MethodArgument&)> call) {
+        _type.methods[std::move(name)] = ComponentMethod{parameter, std::move(call)};
+        return *this;
+    }
+
     ComponentType& _type;
 };
 
@@ -98,8 +137,9 @@ public:
     }
 
     const ComponentType* Find(std::string_view name) const;
-    // Calls a registered method by name on a component; false when it has none of that name.
-    bool Invoke(Component& component, std::string_view method) const;
+    // Calls a registered method by name on a component with `argument` (none by default);
+    // false when it has no method of that name taking that kind of argument.
+    bool Invoke(Component& component, std::string_view method, const MethodArgument& argument = {}) const;
 
 private:
     std::map<std::string, ComponentType, std::less<>> _types;

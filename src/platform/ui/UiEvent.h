@@ -15,7 +15,8 @@ namespace Engine {
 template <typename... Args>
 class UiEvent {
 public:
-    // Bindings read from the scene file; their methods take no arguments.
+    // Bindings read from the scene file; each calls its method with the argument the file gives
+    // it (if any), never with the event's own arguments.
     std::vector<MethodBinding> persistent;
 
     // Adds a run-time listener; the id removes it again.

@@ -144,6 +144,50 @@ TEST_F(Events, ListenersNamingNoObjectOrNoMethodAreLoggedAndIgnored) {
     EXPECT_EQ(TakeJournal(), Strings{"Target.Ping"});
 }
 
+// One button whose listeners give their methods a text, a whole number, or the wrong kind: the
+// good ones run with their argument, each bad one is logged once at load and stays inert.
+TEST_F(Events, ListenersCallTheirMethodWithTheFilesArgumentAndRefuseTheWrongKind) {
+    const Engine::Json bindings = Engine::Json::parse(R"([
+        {"target": "Target", "method": "Say", "argument": "Settings"},
+        {"target": "Target", "method": "Count", "argument": 2},
+        {"target": "Target", "method": "Count", "argument": "2"},
+        {"target": "Target", "method": "Say"},
+        {"target": "Target", "method": "Ping", "argument": 3},
+        {"target": "Target", "method": "Count", "argument": -7},
+        {"target": "Target", "method": "Say", "argument": ""}])");
+    TestSupport::LogGuard log;
+    const std::string where = "scenes/test.json: /objects/1/children/0/components/1/onClick/";
+    log.Expect(where + "2: method \"Count\" of \"Target\" takes a whole number, the listener gives a text; the listener is ignored");
+    log.Expect(where + "3: method \"Say\" of \"Target\" takes a text, the listener gives no argument; the listener is ignored");
+    log.Expect(where + "4: method \"Ping\" of \"Target\" takes no argument, the listener gives a whole number; the listener is ignored");
+    Load(Listener("Target") + "," + PixelCanvas(R"({"name": "Button", "rectTransform": {},
+        "components": [{"component": "Image"}, {"component": "Button", "onClick": )" + bindings.dump() + "}]}"));
+    auto* button = Object("Button").GetComponent<Engine::Button>();
+    button->Press();
+    EXPECT_EQ(TakeJournal(), (Strings{"Target.Say(Settings)", "Target.Count(2)", "Target.Count(-7)", "Target.Say()"}));
+    EXPECT_EQ(log.Lines().size(), 3u) << "one line per bad listener, none when pressed";
+
+    const Engine::ComponentField* onClick = Engine::ComponentRegistry::Instance().Find("Button")->FindField("onClick");
+    ASSERT_NE(onClick, nullptr);
+    Engine::Json written;
+    onClick->write(*button, written);
+    EXPECT_EQ(written, bindings) << "the writer gives back every listener with its argument, inert ones too";
+}
+
+TEST_F(Events, ListenerArgumentsThatAreNeitherTextNorWholeNumberStopTheLoad) {
+    const char* arguments[] = {"1.5", "true", "null", "[1]", "{\"n\": 1}", "2147483648", "-2147483649"};
+    for (const char* argument : arguments) {
+        SCOPED_TRACE(argument);
+        TestSupport::LogGuard log;
+        log.Expect("scenes/test.json: /objects/0/children/0/components/1/onClick: [0]/argument: expected a text or a whole number");
+        const Engine::Json scene = Engine::Json::parse(R"({"format": 1, "objects": [)" + PixelCanvas(R"({"name": "Button",
+            "rectTransform": {}, "components": [{"component": "Image"}, {"component": "Button",
+            "onClick": [{"target": "Canvas", "method": "Ping", "argument": )" + std::string(argument) + "}]}]}") + "]}");
+        Engine::World scratch;
+        EXPECT_FALSE(Engine::SceneLoader::LoadScene(scratch, scene, "scenes/test.json"));
+    }
+}
+
 }  // namespace
 
 namespace {

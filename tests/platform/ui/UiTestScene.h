@@ -32,8 +32,9 @@ inline std::filesystem::path ContentFolder() {
     return std::filesystem::path(content && *content ? content : PATHWELL_BUILD_CONTENT_DIR);
 }
 
-// Records the pointer hooks it gets as "<label>.<Hook>" into a shared journal, and offers a
-// bindable method "Ping" that records "<label>.Ping".
+// Records the pointer hooks it gets as "<label>.<Hook>" into a shared journal, and offers
+// bindable methods "Ping" that records "<label>.Ping", "Say" (a text) that records
+// "<label>.Say(text)" and "Count" (a whole number) that records "<label>.Count(n)".
 class PointerProbe : public Engine::Component, public Engine::PointerHandler {
     ENGINE_COMPONENT(PointerProbe)
 public:
@@ -52,14 +53,20 @@ public:
     void OnSelect() override { Record("Select"); }
     void OnDeselect() override { Record("Deselect"); }
     void Ping() { Record("Ping"); }
+    void Say(const std::string& text) { Record("Say(" + text + ")"); }
+    void Count(int n) { Record("Count(" + std::to_string(n) + ")"); }
 
     static void Register() {
-        Engine::ComponentRegistry::Instance().Register<PointerProbe>(
-            [](auto& t) { t.Field("label", &PointerProbe::label).Method("Ping", &PointerProbe::Ping); });
+        Engine::ComponentRegistry::Instance().Register<PointerProbe>([](auto& t) {
+            t.Field("label", &PointerProbe::label)
+                .Method("Ping", &PointerProbe::Ping)
+                .Method("Say", &PointerProbe::Say)
+                .Method("Count", &PointerProbe::Count);
+        });
     }
 
 private:
-    void Record(const char* hook) { Journal().push_back(label + "." + hook); }
+    void Record(const std::string& hook) { Journal().push_back(label + "." + hook); }
 };
 
 class UiScene : public ::testing::Test {
