@@ -4,8 +4,12 @@
 // follows the answer.
 #include "profile/HomeOverlaysFixture.h"
 
-#include "profile/ConsentScreen.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/World.h"
+#include "platform/ui/Toggle.h"
+#include "profile/GameScores.h"
 #include "profile/Scores.h"
+#include "ui_state/GameManager.h"
 
 namespace {
 

@@ -3,64 +3,38 @@
 // waits until a panel's animation has ended (no state change is pending).
 #pragma once
 
-#include "platform/app/Application.h"
-#include "platform/core/SceneManager.h"
-#include "platform/core/World.h"
-#include "platform/ui/Toggle.h"
-#include "profile/GameScores.h"
 #include "support/GameHarness.h"
 #include "support/LogGuard.h"
-#include "ui_state/GameManager.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+namespace Engine {
+class Toggle;
+}
+
 class HomeOverlaysFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Engine::Application::SetUrlOpener([this](const std::string& url) { opened.push_back(url); });
-        log.Allow("Open URL: ");
-    }
+    // Records the links the game opens (in `opened`).
+    void SetUp() override;
 
     // Starts the game; a returning player has answered the consent question already (yes,
     // unless the test stored another answer).
-    void StartGame(bool returningPlayer = true) {
-        if (returningPlayer && !game.Prefs().HasKey(UITemplate::GameScores::IS_PERSONALIZED_KEY)) {
-            game.Prefs().SetInt(UITemplate::GameScores::IS_PERSONALIZED_KEY, 1);
-        }
-        ASSERT_TRUE(game.Load("Startup"));
-        ASSERT_TRUE(game.FramesUntil([] { return Engine::SceneManager::ActiveSceneName() == "HomeScene"; }, 10));
-        Settle();
-    }
+    void StartGame(bool returningPlayer = true);
     // Runs frames until no panel transition runs.
-    void Settle() {
-        game.Frames(2);
-        ASSERT_TRUE(game.FramesUntil([] { return !UITemplate::GameManager::BlockChangeGameState(); }, 120));
-        game.Frames(2);
-    }
+    void Settle();
     // A real tap on the active object `name`, then the panels settle.
-    void Tap(const std::string& name) {
-        Engine::GameObject* object = Find(name);
-        ASSERT_NE(object, nullptr) << "no active object " << name;
-        ASSERT_TRUE(game.Tap(*object)) << name << " draws nothing to tap";
-        Settle();
-    }
+    void Tap(const std::string& name);
     // From home: the settings button, then the panel has grown in.
-    void OpenSettings() {
-        Tap("SettingsButton");
-        ASSERT_EQ(UITemplate::GameManager::GameState(), UITemplate::GameState::Settings);
-    }
-    Engine::GameObject* Find(const std::string& name) { return game.World().Find(name); }
-    Engine::GameObject* Child(const std::string& root, const std::string& path) {
-        Engine::GameObject* object = Find(root);
-        return object ? object->FindChild(path) : nullptr;
-    }
-    Engine::Toggle* Switch(const std::string& row) {
-        Engine::GameObject* object = Child("SettingsPanel", "Card/" + row + "/Switch");
-        return object ? object->GetComponent<Engine::Toggle>() : nullptr;
-    }
+    void OpenSettings();
+    // The active object `name`, or null.
+    Engine::GameObject* Find(const std::string& name);
+    // Object `path` below the active object `root`, or null.
+    Engine::GameObject* Child(const std::string& root, const std::string& path);
+    // The switch of the settings row `row` ("Music", "Sound", "Consent"), or null.
+    Engine::Toggle* Switch(const std::string& row);
 
     TestSupport::GameHarness game;
     TestSupport::LogGuard log;

@@ -4,13 +4,16 @@
 // current, re-translates every live text at once and returns to the settings screen.
 #include "profile/HomeOverlaysFixture.h"
 
+#include "localization/FontStylePreset.h"
 #include "localization/LanguageButton.h"
 #include "localization/LanguageFile.h"
 #include "localization/Languages.h"
 #include "localization/MultiLanguageManager.h"
 #include "localization/MultiLanguageText.h"
+#include "platform/core/World.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
+#include "ui_state/GameManager.h"
 
 namespace {
 

@@ -6,10 +6,15 @@
 
 #include "audio/SoundManager.h"
 #include "localization/MultiLanguageManager.h"
+#include "platform/app/Application.h"
+#include "platform/core/World.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/UiImage.h"
+#include "profile/GameScores.h"
 #include "profile/Scores.h"
 #include "services/Utilities.h"
+#include "ui_state/GameManager.h"
 
 #include <nlohmann/json.hpp>
 
