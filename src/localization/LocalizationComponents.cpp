@@ -1,6 +1,8 @@
 // The localization subsystem's component types.
 #include "localization/LocalizationComponents.h"
 
+#include "localization/LanguageButton.h"
+#include "localization/LanguagesManager.h"
 #include "localization/MultiLanguageLayoutElement.h"
 #include "localization/MultiLanguageManager.h"
 #include "localization/MultiLanguageText.h"
@@ -9,4 +11,6 @@ void RegisterLocalizationComponents(Engine::ComponentRegistry& registry) {
     MultiLanguage::MultiLanguageManager::Register(registry);
     MultiLanguage::MultiLanguageText::Register(registry);
     MultiLanguage::MultiLanguageLayoutElement::Register(registry);
+    MultiLanguage::LanguagesManager::Register(registry);
+    MultiLanguage::LanguageButton::Register(registry);
 }

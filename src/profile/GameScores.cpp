@@ -18,7 +18,6 @@ namespace {
 
 constexpr const char* IS_SOUND_KEY = "IsSound";
 constexpr const char* IS_MUSIC_KEY = "IsMusic";
-constexpr const char* IS_PERSONALIZED_KEY = "result_gdpr_sdk";
 constexpr TimeSpan ONE_DAY{DateTime::TICKS_PER_DAY};
 
 bool ReadSwitch(const char* key) { return Engine::PlayerPrefs::Store().GetInt(key, 1) == 1; }

@@ -17,6 +17,10 @@ struct LevelGroup;
 
 class GameScores {
 public:
+    // The preference key of IsPersonalized. It exists only once the player has answered the
+    // consent screen (or a saved game restored the switch).
+    static constexpr const char* IS_PERSONALIZED_KEY = "result_gdpr_sdk";
+
     GameScores() = default;
     GameScores(const GameScores&) = delete;
     GameScores& operator=(const GameScores&) = delete;

@@ -2,7 +2,6 @@
 #include "services/RateManager.h"
 
 #include "localization/MultiLanguageManager.h"
-#include "platform/app/Application.h"
 #include "platform/ui/UiImage.h"
 #include "services/Utilities.h"
 
@@ -25,8 +24,7 @@ Engine::Routine RateManager::RateAction(int starNumber) {
     _block = false;
     if (starNumber < STORE_RATING) {
         const std::string feedback = MultiLanguage::MultiLanguageManager::GetTranslateString(FEEDBACK_TEXT_ID);
-        const std::string subject = Utilities::AppInfo().AppName() + " [" + Engine::Application::Version() + "] Support";
-        Utilities::ContactUs(subject, feedback + ": ");
+        Utilities::ContactUs(Utilities::SupportMailSubject(), feedback + ": ");
     } else {
         Utilities::OpenStore();
     }

@@ -71,6 +71,10 @@ void Utilities::ContactUs(const std::string& mailSubject, const std::string& mai
     Engine::Application::OpenUrl(ContactUsLink(mailSubject, mailBody));
 }
 
+std::string Utilities::SupportMailSubject() {
+    return AppInfo().AppName() + " [" + Engine::Application::Version() + "] Support";
+}
+
 std::string Utilities::EscapeURL(std::string_view url) {
     static constexpr char HEX[] = "0123456789ABCDEF";
     std::string escaped;

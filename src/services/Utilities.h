@@ -30,6 +30,9 @@ public:
     static void OpenPrivacyPolicy();
     // A mail to the support address with this subject and body (both escaped).
     static void ContactUs(const std::string& mailSubject, const std::string& mailBody);
+    // The subject of every feedback mail: the full app name and its version, "Tarnwick:
+    // Pathwell [1.2] Support".
+    static std::string SupportMailSubject();
 
     // The links the calls above open, for the current platform.
     static std::string StoreLink();

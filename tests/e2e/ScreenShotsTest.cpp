@@ -98,8 +98,11 @@ TEST_P(ScreenShots, EveryScreenIsShotAndTheGameSitsInTheMiddle) {
                                         "--scene", "EndGameScene", "--frames", "40", "--screenshot", "end.png"}, folder).exitCode,
               0)
         << std::ifstream(folder / "output.txt").rdbuf();
-    for (const char* shot : {"home.png", "rating.png", "packs.png", "statistics.png", "levels.png", "level.png", "video.png",
-                             "hint.png", "solved.png", "end.png"}) ExpectShot(shot);
+    for (const char* shot : {"consent.png", "home.png", "settings.png", "languages.png", "consent_settings.png", "rating.png",
+                             "packs.png", "statistics.png", "levels.png", "level.png", "video.png", "hint.png", "solved.png",
+                             "end.png"}) {
+        ExpectShot(shot);
+    }
 
     const auto level = Engine::ImageFile::Load(folder / "level.png");
     ASSERT_TRUE(level.has_value());

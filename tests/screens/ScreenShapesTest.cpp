@@ -1,5 +1,6 @@
 // Every screen at every shape the game runs on (portrait phones from 9:16 to 9:21, tablets, small
-// and landscape desktop windows) in every shipped language, walked as a player would: home and its
+// and landscape desktop windows) in every shipped language, walked as a player would: the consent
+// question of the first start, home with its settings, language list and consent screen and its
 // rating panel, the pack grid and its statistics panel, the level grid, a 4x4 level with the house
 // video over it and its result dialog (with the coins of a rank-up), a 6x6 level, the end of the
 // game, with the house banner along the bottom (its first creative, then the next after a
@@ -99,11 +100,35 @@ protected:
         ASSERT_TRUE(wheel && wheel->ActiveSelf()) << "the banner's next creative is up";
     }
 
+    // The home screen's settings button: settings, its language list, and the consent screen
+    // opened from its row, each grown in; the last language tapped is the current one again.
+    void WalkSettings(const std::string& language) {
+        Press("SettingsButton");
+        game.Frames(40);
+        Inspect("settings");
+        Press("Language");
+        game.Frames(40);
+        Inspect("language list");
+        Press("Language_" + language);
+        game.Frames(40);
+        Press("Consent");
+        game.Frames(40);
+        Inspect("consent from settings");
+        Press("Accept");
+        game.Frames(40);
+        Back();
+        game.Frames(40);
+    }
+
     void WalkEveryScreen(const std::string& language) {
         StartGame();
         MultiLanguage::MultiLanguageManager::SetCurrentLanguage(language);
         game.Frames(40);
+        Inspect("consent at first start");
+        Press("Accept");
+        game.Frames(40);
         Inspect("home");
+        WalkSettings(language);
         Press("RateButton");
         game.Frames(60);
         Inspect("rating panel");

@@ -1,0 +1,61 @@
+// The consent screen: the first-start check, the two answers and the closing animation.
+#include "profile/ConsentScreen.h"
+
+#include "platform/anim/Animator.h"
+#include "platform/app/PlayerPrefs.h"
+#include "platform/base/ResetHooks.h"
+#include "platform/core/GameObject.h"
+#include "profile/Scores.h"
+#include "services/Utilities.h"
+
+namespace UITemplate {
+namespace {
+
+const bool registered = Engine::ResetHooks::Add("consent answers", [] { ConsentScreen::OnAnswered = {}; });
+
+}  // namespace
+
+bool ConsentScreen::Answered() { return Engine::PlayerPrefs::Store().HasKey(GameScores::IS_PERSONALIZED_KEY); }
+
+void ConsentScreen::Awake() {
+    if (showOnFirstStart && Answered()) Owner().SetActive(false);
+}
+
+void ConsentScreen::OnEnable() {
+    _closing = false;
+    if (Engine::Animator* animator = GetComponent<Engine::Animator>()) animator->SetTrigger("show");
+}
+
+void ConsentScreen::Answer(bool personalized) {
+    if (_closing) return;
+    _closing = true;
+    Scores::Instance().SetIsPersonalized(personalized);
+    OnAnswered.Raise(personalized);
+    StartCoroutine(Close());
+}
+
+void ConsentScreen::OpenPrivacyPolicy() { Utilities::OpenPrivacyPolicy(); }
+
+Engine::Routine ConsentScreen::Close() {
+    Engine::Ref<Engine::Animator> animator = GetComponent<Engine::Animator>();
+    if (Engine::Animator* playing = animator.Get()) {
+        playing->SetTrigger("hide");
+        co_await Engine::NextFrame();
+        co_await Engine::WaitUntil([animator] {
+            const Engine::Animator* current = animator.Get();
+            return !current || current->GetCurrentStateInfo(0).normalizedTime > 1.0f;
+        });
+    }
+    Owner().SetActive(false);
+}
+
+void ConsentScreen::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<ConsentScreen>([](auto& t) {
+        t.Field("showOnFirstStart", &ConsentScreen::showOnFirstStart)
+            .Method("Accept", &ConsentScreen::Accept)
+            .Method("Decline", &ConsentScreen::Decline)
+            .Method("OpenPrivacyPolicy", &ConsentScreen::OpenPrivacyPolicy);
+    });
+}
+
+}  // namespace UITemplate

@@ -1,0 +1,110 @@
+// The settings screen's switches, language name and links.
+#include "profile/SettingsManager.h"
+
+#include "localization/MultiLanguageManager.h"
+#include "platform/base/Log.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "profile/ConsentScreen.h"
+#include "profile/Scores.h"
+#include "services/Utilities.h"
+
+namespace UITemplate {
+
+void SettingsManager::Awake() {
+    _languages = MultiLanguage::Languages::Load();
+    ShowLanguageName();
+}
+
+void SettingsManager::OnEnable() {
+    GameScores& profile = Scores::Instance();
+    if (Engine::Toggle* toggle = _effectsToggle.Get()) toggle->SetIsOn(profile.IsSound());
+    if (Engine::Toggle* toggle = _gdprToggle.Get()) toggle->SetIsOn(profile.IsPersonalized());
+    if (Engine::Toggle* toggle = _musicToggle.Get()) toggle->SetIsOn(profile.IsMusic());
+    Unsubscribe();
+    _languageSubscription = MultiLanguage::MultiLanguageManager::OnLanguageChange.Subscribe([this] { ShowLanguageName(); });
+    _consentSubscription = ConsentScreen::OnAnswered.Subscribe([this](bool personalized) {
+        if (Engine::Toggle* toggle = _gdprToggle.Get()) toggle->SetIsOn(personalized);
+    });
+    ShowLanguageName();
+}
+
+void SettingsManager::OnDisable() {
+    Unsubscribe();
+    Scores::Save();
+}
+
+void SettingsManager::Unsubscribe() {
+    MultiLanguage::MultiLanguageManager::OnLanguageChange.Unsubscribe(_languageSubscription);
+    ConsentScreen::OnAnswered.Unsubscribe(_consentSubscription);
+    _languageSubscription = 0;
+    _consentSubscription = 0;
+}
+
+void SettingsManager::ShowLanguageName() {
+    Engine::Text* text = _languageText.Get();
+    if (!text) return;
+    const std::string& current = MultiLanguage::MultiLanguageManager::CurrentLanguage();
+    for (const MultiLanguage::Language& language : _languages.LanguageList) {
+        if (language.LanguageCode == current) {
+            text->text = language.LanguageString;
+            return;
+        }
+    }
+}
+
+bool SettingsManager::Flip(const Engine::Ref<Engine::Toggle>& toggle, bool& newState) {
+    Engine::Toggle* control = toggle.Get();
+    if (!control) return false;
+    control->SetIsOn(!control->IsOn());
+    newState = control->IsOn();
+    return true;
+}
+
+void SettingsManager::ToggleMusic() {
+    bool on = false;
+    if (Flip(_musicToggle, on)) Scores::Instance().SetIsMusic(on);
+}
+
+void SettingsManager::ToggleEffects() {
+    bool on = false;
+    if (Flip(_effectsToggle, on)) Scores::Instance().SetIsSound(on);
+}
+
+void SettingsManager::SendFeedback() { Utilities::ContactUs(Utilities::SupportMailSubject(), ""); }
+
+void SettingsManager::FollowUs() { Utilities::OpenTwitterPage(); }
+
+void SettingsManager::OpenPrivacyPolicy() { Utilities::OpenPrivacyPolicy(); }
+
+void SettingsManager::OpenConsent() {
+    Engine::GameObject* screen = gdprScreen.Get();
+    if (!screen) {
+        if (!_reportedNoConsentScreen) {
+            _reportedNoConsentScreen = true;
+            Engine::Log::Write("SettingsManager on \"" + Owner().Name() + "\": no gdprScreen to open");
+        }
+        return;
+    }
+    screen->SetAsLastSibling();
+    screen->SetActive(true);
+}
+
+void SettingsManager::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<SettingsManager>([](auto& t) {
+        t.Field("_musicToggle", &SettingsManager::_musicToggle)
+            .Field("_effectsToggle", &SettingsManager::_effectsToggle)
+            .Field("_gdprToggle", &SettingsManager::_gdprToggle)
+            .Field("_languageText", &SettingsManager::_languageText)
+            .Field("gdprScreen", &SettingsManager::gdprScreen)
+            .Method("ToggleMusic", &SettingsManager::ToggleMusic)
+            .Method("ToggleEffects", &SettingsManager::ToggleEffects)
+            .Method("SendFeedback", &SettingsManager::SendFeedback)
+            .Method("FollowUs", &SettingsManager::FollowUs)
+            .Method("OpenPrivacyPolicy", &SettingsManager::OpenPrivacyPolicy)
+            .Method("OpenConsent", &SettingsManager::OpenConsent);
+    });
+}
+
+}  // namespace UITemplate

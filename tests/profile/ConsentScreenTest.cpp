@@ -1,0 +1,100 @@
+// The advertising consent screen in the real game: at first start it comes up over the home
+// screen before any level, the answer is stored as the consent switch (1 or 0) and the screen
+// never comes back; from the settings screen's consent row it opens on top and the switch
+// follows the answer.
+#include "profile/HomeOverlaysFixture.h"
+
+#include "platform/core/SceneManager.h"
+#include "platform/core/World.h"
+#include "platform/ui/Toggle.h"
+#include "profile/GameScores.h"
+#include "profile/Scores.h"
+#include "ui_state/GameManager.h"
+
+namespace {
+
+class ConsentScreen : public HomeOverlaysFixture {
+protected:
+    bool ConsentShows() {
+        Engine::GameObject* panel = Find("ConsentPanel");
+        return panel && panel->ActiveInHierarchy();
+    }
+    // Taps an answer, then waits for the screen's hide animation to take it away.
+    void AnswerWith(const std::string& button) {
+        Tap(button);
+        EXPECT_TRUE(game.FramesUntil([this] { return !ConsentShows(); }, 60)) << "the screen closes after " << button;
+    }
+    int StoredAnswer() { return game.Prefs().GetInt(UITemplate::GameScores::IS_PERSONALIZED_KEY, -1); }
+};
+
+struct Answer {
+    const char* button;
+    int stored;
+};
+
+class ConsentAnswer : public ConsentScreen, public ::testing::WithParamInterface<Answer> {};
+
+TEST_P(ConsentAnswer, AtFirstStartIsStoredAndTheQuestionNeverComesBack) {
+    StartGame(false);
+    ASSERT_TRUE(ConsentShows()) << "the question comes up at first start";
+    EXPECT_EQ(StoredAnswer(), -1) << "nothing is stored before the answer";
+    AnswerWith(GetParam().button);
+    EXPECT_EQ(StoredAnswer(), GetParam().stored);
+    EXPECT_EQ(UITemplate::Scores::Instance().IsPersonalized(), GetParam().stored == 1);
+
+    Tap("StandardMode");
+    ASSERT_TRUE(game.Load("HomeScene"));
+    Settle();
+    EXPECT_FALSE(ConsentShows()) << "answered once, never asked again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, ConsentAnswer, ::testing::Values(Answer{"Accept", 1}, Answer{"Decline", 0}),
+                         [](const auto& info) { return std::string(info.param.button); });
+
+TEST_F(ConsentScreen, CoversTheHomeScreenUntilAnswered) {
+    StartGame(false);
+    Engine::GameObject* play = Find("StandardMode");
+    ASSERT_NE(play, nullptr);
+    ASSERT_TRUE(game.Tap(*play));
+    Settle();
+    EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), "HomeScene") << "a tap beside the question reaches nothing below";
+    EXPECT_TRUE(ConsentShows());
+}
+
+TEST_F(ConsentScreen, ASecondAnswerWhileTheScreenClosesChangesNothing) {
+    StartGame(false);
+    Engine::GameObject* accept = Find("Accept");
+    ASSERT_TRUE(game.Tap(*accept));
+    Engine::GameObject* decline = Find("Decline");
+    ASSERT_NE(decline, nullptr) << "the screen is still closing";
+    ASSERT_TRUE(game.Tap(*decline));
+    EXPECT_TRUE(game.FramesUntil([this] { return !ConsentShows(); }, 60));
+    EXPECT_EQ(StoredAnswer(), 1);
+}
+
+TEST_F(ConsentScreen, FromSettingsOpensOnTopAndTheSwitchFollowsTheAnswer) {
+    StartGame();
+    EXPECT_FALSE(ConsentShows()) << "a returning player is not asked at start";
+    OpenSettings();
+    ASSERT_TRUE(Switch("Consent")->IsOn());
+    Tap("Consent");
+    ASSERT_TRUE(ConsentShows());
+    EXPECT_EQ(UITemplate::GameManager::GameState(), UITemplate::GameState::Settings);
+    AnswerWith("Decline");
+    EXPECT_EQ(StoredAnswer(), 0);
+    EXPECT_FALSE(Switch("Consent")->IsOn()) << "the settings switch shows the new answer";
+    Tap("Consent");
+    AnswerWith("Accept");
+    EXPECT_EQ(StoredAnswer(), 1);
+    EXPECT_TRUE(Switch("Consent")->IsOn());
+}
+
+TEST_F(ConsentScreen, ThePrivacyPolicyOpensBeforeAnAnswer) {
+    StartGame(false);
+    Tap("Privacy");
+    EXPECT_EQ(opened, std::vector<std::string>{"https://tarnwick.games/pathwell/privacy"});
+    EXPECT_TRUE(ConsentShows());
+    EXPECT_EQ(StoredAnswer(), -1);
+}
+
+}  // namespace
