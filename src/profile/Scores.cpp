@@ -42,8 +42,13 @@ std::unique_ptr<GameScores> Scores::CreateFromPreferences() {
     Engine::Preferences& store = Engine::PlayerPrefs::Store();
     if (!store.HasKey(SAVE_KEY)) return std::make_unique<GameScores>();
     const std::string text = store.GetString(SAVE_KEY);
+    const bool consentAnswered = store.HasKey(GameScores::IS_PERSONALIZED_KEY);
     SaveGameText::ReadResult read = SaveGameText::Read(text, SAVE_KEY);
     if (!read.problem.empty()) KeepUnreadableText(text);
+    // A player who left while the consent question was up has a saved text carrying the
+    // switch's starting value but has answered nothing: restoring that value must not answer
+    // for them, or the question would never come again.
+    if (!consentAnswered && read.profile->IsPersonalized()) store.DeleteKey(GameScores::IS_PERSONALIZED_KEY);
     return std::move(read.profile);
 }
 

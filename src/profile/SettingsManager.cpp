@@ -54,22 +54,19 @@ void SettingsManager::ShowLanguageName() {
     }
 }
 
-bool SettingsManager::Flip(const Engine::Ref<Engine::Toggle>& toggle, bool& newState) {
+std::optional<bool> SettingsManager::Flip(const Engine::Ref<Engine::Toggle>& toggle) {
     Engine::Toggle* control = toggle.Get();
-    if (!control) return false;
+    if (!control) return std::nullopt;
     control->SetIsOn(!control->IsOn());
-    newState = control->IsOn();
-    return true;
+    return control->IsOn();
 }
 
 void SettingsManager::ToggleMusic() {
-    bool on = false;
-    if (Flip(_musicToggle, on)) Scores::Instance().SetIsMusic(on);
+    if (const std::optional<bool> on = Flip(_musicToggle)) Scores::Instance().SetIsMusic(*on);
 }
 
 void SettingsManager::ToggleEffects() {
-    bool on = false;
-    if (Flip(_effectsToggle, on)) Scores::Instance().SetIsSound(on);
+    if (const std::optional<bool> on = Flip(_effectsToggle)) Scores::Instance().SetIsSound(*on);
 }
 
 void SettingsManager::SendFeedback() { Utilities::ContactUs(Utilities::SupportMailSubject(), ""); }

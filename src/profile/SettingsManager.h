@@ -10,6 +10,8 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Ref.h"
 
+#include <optional>
+
 namespace Engine {
 class Text;
 class Toggle;
@@ -54,8 +56,8 @@ public:
     static void Register(Engine::ComponentRegistry& registry);
 
 private:
-    // Flips `toggle` and gives its new state; false without a toggle.
-    static bool Flip(const Engine::Ref<Engine::Toggle>& toggle, bool& newState);
+    // Flips `toggle` and gives its new state; nothing without a toggle.
+    static std::optional<bool> Flip(const Engine::Ref<Engine::Toggle>& toggle);
     void Unsubscribe();
 
     MultiLanguage::Languages _languages;  // the shipped list, read when the screen is made

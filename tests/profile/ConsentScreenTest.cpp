@@ -51,6 +51,19 @@ TEST_P(ConsentAnswer, AtFirstStartIsStoredAndTheQuestionNeverComesBack) {
 INSTANTIATE_TEST_SUITE_P(Buttons, ConsentAnswer, ::testing::Values(Answer{"Accept", 1}, Answer{"Decline", 0}),
                          [](const auto& info) { return std::string(info.param.button); });
 
+TEST_F(ConsentScreen, APlayerWhoLeftWhileTheQuestionWasUpIsAskedAgain) {
+    // What the first run left behind: the saved game written on the way out, no answer.
+    game.Prefs().SetString(UITemplate::Scores::SAVE_KEY,
+                           R"({"LastSaveDate":"2026-12-24T23:27:02.5+00:00","BestScore":0,"GamePlaySave":null,)"
+                           R"("FromSave":false,"HasNewHighScore":false,"Language":"en","IsSound":true,)"
+                           R"("IsPersonalized":true,"IsMusic":true})");
+    StartGame(false);
+    EXPECT_TRUE(ConsentShows());
+    EXPECT_EQ(StoredAnswer(), -1);
+    AnswerWith("Decline");
+    EXPECT_EQ(StoredAnswer(), 0);
+}
+
 TEST_F(ConsentScreen, CoversTheHomeScreenUntilAnswered) {
     StartGame(false);
     Engine::GameObject* play = Find("StandardMode");

@@ -94,6 +94,32 @@ TEST_F(SaveText, RestartRestoresTheTextsMembersAndStartsTheRestFresh) {
     EXPECT_EQ(effectsEvents, std::vector<bool>{true});
 }
 
+TEST_F(SaveText, RestoringTheConsentSwitchNeverAnswersTheConsentQuestionForThePlayer) {
+    struct Case {
+        const char* name;
+        int storedAnswer;  // -1: the question was never answered
+        const char* textValue;
+        int answerAfter;   // -1: still unanswered
+    };
+    const Case cases[] = {
+        {"left while the question was up", -1, "true", -1},
+        {"a text that refused, never answered here", -1, "false", 0},
+        {"answered no, the text says yes", 0, "true", 1},
+        {"answered yes, the text says no", 1, "false", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scores::Reset();
+        prefs.DeleteAll();
+        if (c.storedAnswer >= 0) prefs.SetInt(GameScores::IS_PERSONALIZED_KEY, c.storedAnswer);
+        prefs.SetString(Scores::SAVE_KEY, std::string(R"({"IsPersonalized":)") + c.textValue + "}");
+        const bool personalized = Scores::Instance().IsPersonalized();
+        EXPECT_EQ(personalized, c.answerAfter != 0);
+        EXPECT_EQ(prefs.HasKey(GameScores::IS_PERSONALIZED_KEY), c.answerAfter >= 0);
+        if (c.answerAfter >= 0) EXPECT_EQ(prefs.GetInt(GameScores::IS_PERSONALIZED_KEY, -1), c.answerAfter);
+    }
+}
+
 TEST_F(SaveText, ReadingMatchesKeysIgnoringCaseSkipsUnknownOnesAndAppliesInTextOrder) {
     prefs.SetInt("result_gdpr_sdk", 0);
     const auto profile = Scores::StringToData(
