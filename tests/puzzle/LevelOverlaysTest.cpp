@@ -4,6 +4,7 @@
 // stood, and the pause panel's buttons restart, skip for coins and go home.
 #include "PuzzleFixture.h"
 
+#include "localization/MultiLanguageManager.h"
 #include "platform/core/Input.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
@@ -277,6 +278,20 @@ TEST_F(LevelOverlaysTest, RestartAndHomeLeaveThePauseForARunningScene) {
         EXPECT_TRUE(Settle()) << "no transition of the level is left holding the block";
         EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
     }
+}
+
+TEST_F(LevelOverlaysTest, ChoosingALanguageReTranslatesTheOpenPausePanelAtOnce) {
+    LoadFixture("needs_a_slide");
+    BackKey();
+    ASSERT_TRUE(Settle());
+    const auto caption = [&](const char* path) {
+        return Overlays().PanelOf(GameState::Pause)->FindChild(path)->GetComponent<Engine::Text>()->text;
+    };
+    EXPECT_EQ(caption("Card/Title"), "Paused");
+    MultiLanguage::MultiLanguageManager::SetCurrentLanguage("de");
+    EXPECT_EQ(caption("Card/Title"), "Pause");
+    EXPECT_EQ(caption("Card/ContinueButton/Label"), "Weiterspielen");
+    EXPECT_EQ(caption("Card/SkipButton/Label"), "Level überspringen");
 }
 
 TEST_F(LevelOverlaysTest, AScreenshotSizeFitsTheCameraThroughTheScreenshotEvent) {
