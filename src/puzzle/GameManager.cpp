@@ -23,7 +23,7 @@ void GameManager::Awake() {
     _overlays.Wire([this](int width, int height) { OnBeforeScreenshot(width, height); });
     // Skipping is the pause panel's, so only a level being played is skipped.
     _skipSubscription = UITemplate::GameEvents::OnSkipAction.Subscribe([this] {
-        if (_overlays.InLevel()) LevelSkip::SkipCurrentLevel();
+        if (_overlays.InLevel()) LevelSkip::SkipCurrentLevel(_result.goalAchieved);
     });
 }
 

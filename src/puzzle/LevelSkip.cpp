@@ -12,7 +12,11 @@
 
 namespace LevelSkip {
 
-bool SkipCurrentLevel() {
+bool SkipCurrentLevel(bool levelWon) {
+    if (levelWon) {
+        LevelNavigation::PlayNextLevel();
+        return true;
+    }
     UITemplate::GameScores& profile = UITemplate::Scores::Instance();
     const int price = UITemplate::Utilities::AppInfo().NumCoinForSkipGame;
     if (profile.Coin() < price) {

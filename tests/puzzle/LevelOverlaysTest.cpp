@@ -14,6 +14,7 @@
 #include "profile/Scores.h"
 #include "puzzle/Ball.h"
 #include "puzzle/GameManager.h"
+#include "puzzle/LevelNavigation.h"
 #include "services/ScreenshotMaker.h"
 #include "services/Utilities.h"
 #include "ui_state/GameManager.h"
@@ -247,6 +248,19 @@ TEST_F(LevelOverlaysTest, SkipCanBePressedFromItsPriceUpAndPaysForTheNextLevel) 
             EXPECT_EQ(StateMachine::GameState(), GameState::Pause);
         }
     }
+}
+
+TEST_F(LevelOverlaysTest, SkippingALevelAlreadyWonCostsNothing) {
+    LoadFixture("start_touches_goal");
+    game.Press(Cell(0, 2));  // any finished move runs the check
+    game.Frames(1);
+    game.Move(Cell(0, 1));
+    ASSERT_TRUE(game.FramesUntil([&] { return Manager().Result().goalAchieved; }, 120));
+    UITemplate::Scores::Instance().SetCoin(40);
+    BackKey();
+    TapPauseButton("SkipButton");
+    EXPECT_EQ(UITemplate::Scores::Instance().Coin(), 40);
+    EXPECT_EQ(LevelNavigation::currentLevel, 2) << "the next level plays";
 }
 
 TEST_F(LevelOverlaysTest, RestartAndHomeLeaveThePauseForARunningScene) {
