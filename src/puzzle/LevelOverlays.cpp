@@ -6,6 +6,7 @@
 #include "platform/core/SceneLoader.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "profile/SettingsManager.h"
 #include "services/ScreenshotMaker.h"
 #include "ui_state/GameManager.h"
 #include "ui_state/GameState.h"
@@ -120,6 +121,8 @@ void LevelOverlays::MakeSettings() {
             _gdpr = consent;
         }
     }
+    Engine::GameObject* settings = _settings.Get();
+    if (auto* manager = settings ? settings->GetComponent<UITemplate::SettingsManager>() : nullptr) manager->gdprScreen = _gdpr.Get();
 }
 
 Engine::GameObject* LevelOverlays::Remake(Engine::Ref<Engine::GameObject>& slot, const Engine::PrefabRef& prefab,

@@ -12,6 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "profile/Scores.h"
+#include "profile/SettingsManager.h"
 #include "puzzle/Ball.h"
 #include "puzzle/GameManager.h"
 #include "puzzle/LevelNavigation.h"
@@ -30,14 +31,6 @@ using StateMachine = UITemplate::GameManager;
 
 class LevelOverlaysTest : public PuzzleFixture {
 protected:
-    // The settings, consent and languages templates come from the settings screens; until the
-    // level template names them, the shipped rating panel (a panel with the show and hide
-    // animations) stands in for each, so the table below sees which slot shows what.
-    void UseStandInTemplates() {
-        Manager().SettingsPrefab = {"Overlays/RatePanel"};
-        Manager().GDPRPrefab = {"Overlays/RatePanel"};
-        Manager().LanguagesPrefab = {"Overlays/RatePanel"};
-    }
     // Runs frames until no transition holds the state machine (false after two seconds).
     bool Settle() { return game.FramesUntil([] { return !StateMachine::BlockChangeGameState(); }, 120); }
     void BackKey() {
@@ -95,7 +88,6 @@ TEST_F(LevelOverlaysTest, PlayStartsInGamePlayAndTheBackKeyPausesAndResumesInThe
 // live, the time scale and the board's input lock.
 TEST_F(LevelOverlaysTest, EachStateChangeShowsAndHidesThePanelsTheStateTableNames) {
     LoadFixture("needs_a_slide");
-    UseStandInTemplates();
     const GameState BACK = GameState::None;  // the step is the back key
     struct Step {
         const char* name;
@@ -135,6 +127,10 @@ TEST_F(LevelOverlaysTest, EachStateChangeShowsAndHidesThePanelsTheStateTableName
         EXPECT_EQ(CountOnCanvas("PausePanel"), step.panels.count(GameState::Pause) ? 1 : 0);
         EXPECT_EQ(Engine::Time::TimeScale(), step.paused ? 0.0f : 1.0f);
         EXPECT_EQ(Overlays().Checking(), step.paused);
+        if (Engine::GameObject* settings = Overlays().PanelOf(GameState::Settings)) {
+            EXPECT_EQ(settings->GetComponent<UITemplate::SettingsManager>()->gdprScreen.Get(), Overlays().ConsentScreen())
+                << "the settings' consent row opens the consent screen made beside it";
+        }
     }
     ASSERT_NE(Overlays().ConsentScreen(), nullptr) << "the consent screen was made beside the settings panel";
     EXPECT_FALSE(Overlays().ConsentScreen()->ActiveSelf()) << "and waits, inactive, for the settings' consent row";
@@ -142,7 +138,6 @@ TEST_F(LevelOverlaysTest, EachStateChangeShowsAndHidesThePanelsTheStateTableName
 
 TEST_F(LevelOverlaysTest, AChangeWhileAPanelComesInIsRefusedAndNothingIsHalfShown) {
     LoadFixture("needs_a_slide");
-    UseStandInTemplates();
     BackKey();
     ASSERT_TRUE(StateMachine::BlockChangeGameState()) << "the pause panel's show is running";
     StateMachine::SetGameState(GameState::Settings);
