@@ -122,7 +122,8 @@ void LevelOverlays::MakeSettings() {
         }
     }
     Engine::GameObject* settings = _settings.Get();
-    if (auto* manager = settings ? settings->GetComponent<UITemplate::SettingsManager>() : nullptr) manager->gdprScreen = _gdpr.Get();
+    auto* manager = settings ? settings->GetComponent<UITemplate::SettingsManager>() : nullptr;
+    if (manager) manager->gdprScreen = _gdpr.Get();  // what its consent row opens
 }
 
 Engine::GameObject* LevelOverlays::Remake(Engine::Ref<Engine::GameObject>& slot, const Engine::PrefabRef& prefab,
@@ -141,7 +142,8 @@ Engine::GameObject* LevelOverlays::Make(const Engine::PrefabRef& prefab, const c
     if (prefab.Empty()) return nullptr;  // this level shows no panel for that state
     Engine::GameObject* panel = Engine::SceneLoader::InstantiateResource(_owner.GetWorld(), prefab.name, canvas);
     if (!panel && _reported.insert(field).second) {
-        Engine::Log::Write(std::string("GameManager: ") + field + " \"" + prefab.name + "\" could not be made; that overlay is not shown");
+        Engine::Log::Write(std::string("GameManager: ") + field + " \"" + prefab.name +
+                           "\" could not be made; that overlay is not shown");
     }
     return panel;
 }
