@@ -303,6 +303,16 @@ TEST_F(LevelOverlaysTest, ChoosingALanguageReTranslatesTheOpenPausePanelAtOnce) 
     EXPECT_EQ(caption("Card/SkipButton/Label"), "Level überspringen");
 }
 
+TEST_F(LevelOverlaysTest, TheEndOfAPackTakesTheBackKeyToThePackGridThoughPlayLeftItInGamePlay) {
+    OpenFirstLevel();
+    ASSERT_TRUE(game.Load("EndGameScene"));  // as the ball does after a pack's last level
+    game.Frames(2);
+    BackKey();
+    game.Frames(2);
+    EXPECT_EQ(Scene(), "SelectPackScene") << "one press, though the back operation went from GamePlay to Pause";
+    EXPECT_EQ(Engine::Time::TimeScale(), 1.0f) << "no level is left to pause";
+}
+
 TEST_F(LevelOverlaysTest, AScreenshotSizeFitsTheCameraThroughTheScreenshotEvent) {
     LoadFixture("needs_a_slide");
     const float fitted = Engine::Camera::Main()->orthographicSize;
