@@ -18,6 +18,7 @@
 #include "puzzle/LevelNavigation.h"
 #include "services/ScreenshotMaker.h"
 #include "services/Utilities.h"
+#include "ui_state/GameEvents.h"
 #include "ui_state/GameManager.h"
 
 #include <set>
@@ -179,8 +180,11 @@ TEST_F(LevelOverlaysTest, PauseFreezesTheBallMidRollAndContinueRollsItOnFromTheS
     EXPECT_EQ(TheBall().Owner().GetTransform().Position(), frozen) << "a second of pause moves nothing";
     EXPECT_FALSE(Manager().Result().goalAchieved);
 
+    int continued = 0;
+    UITemplate::GameEvents::OnContinueAction.Subscribe([&] { ++continued; });
     TapPauseButton("ContinueButton");
     ASSERT_TRUE(Settle());
+    EXPECT_EQ(continued, 1);
     EXPECT_EQ(StateMachine::GameState(), GameState::GamePlay);
     EXPECT_EQ(TheBall().Owner().GetTransform().Position(), frozen) << "the board waits for the panel's hide";
     game.Frames(2);
@@ -274,6 +278,8 @@ TEST_F(LevelOverlaysTest, RestartAndHomeLeaveThePauseForARunningScene) {
         SCOPED_TRACE(std::string(c.button) + (c.duringTheShow ? " during the show" : ""));
         OpenFirstLevel();
         const Engine::Ref<Engine::GameObject> loader = game.World().Find("LevelLoader");
+        int restarts = 0;
+        const Engine::SubscriptionId counting = UITemplate::GameEvents::OnRestartAction.Subscribe([&] { ++restarts; });
         BackKey();
         if (c.duringTheShow) {
             ASSERT_TRUE(StateMachine::BlockChangeGameState());
@@ -284,6 +290,8 @@ TEST_F(LevelOverlaysTest, RestartAndHomeLeaveThePauseForARunningScene) {
         }
         ASSERT_TRUE(game.FramesUntil([&] { return Scene() == c.scene && StateMachine::GameState() == c.state; }, 30));
         EXPECT_FALSE(loader) << "the paused scene was replaced";
+        EXPECT_EQ(restarts, std::string(c.button) == "RestartButton" ? 1 : 0) << "restart is announced on the action bus";
+        UITemplate::GameEvents::OnRestartAction.Unsubscribe(counting);
         EXPECT_TRUE(Settle()) << "no transition of the level is left holding the block";
         EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
     }
