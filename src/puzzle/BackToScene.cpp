@@ -13,10 +13,7 @@ void BackToScene::OnDisable() {
     _backSubscription = 0;
 }
 
-void BackToScene::OnBack() {
-    if (UITemplate::GameManager::GameState() == UITemplate::GameState::Pause) return;
-    Engine::SceneManager::LoadScene(sceneName);
-}
+void BackToScene::OnBack() { Engine::SceneManager::LoadScene(sceneName); }
 
 void BackToScene::Register(Engine::ComponentRegistry& registry) {
     registry.Register<BackToScene>([](auto& t) { t.Field("sceneName", &BackToScene::sceneName); });

@@ -1,7 +1,7 @@
-// Answers the back operation in a scene that lives on its own (a level, the end-game screen) by
-// loading the scene one step up: the level grid for a level, the pack grid after a finished
-// pack. When the back operation opened the pause panel instead (state Pause), that panel owns it
-// and nothing happens here. The back key and any back button run the same operation.
+// Answers the back operation in a scene that lives on its own and has no panels of its own (the
+// end-game screen) by loading the scene one step up. The back key and any back button run the
+// same operation. A level scene has none: there the back operation pauses and resumes the game
+// through the level's overlay panels.
 #pragma once
 
 #include "platform/base/Event.h"
@@ -14,7 +14,7 @@ class BackToScene : public Engine::Component {
 public:
     std::string sceneName = "SelectLevel";  // set in the scene
 
-    // Loads sceneName, unless the screen state is Pause.
+    // Loads sceneName.
     void OnBack();
 
     // Listens to the back operation of the screen-state machine while active.

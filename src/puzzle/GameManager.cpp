@@ -12,12 +12,19 @@
 #include "puzzle/FixedStar.h"
 #include "puzzle/LevelHud.h"
 #include "puzzle/LevelNavigation.h"
+#include "puzzle/LevelSkip.h"
 #include "puzzle/SoundManager.h"
+#include "ui_state/GameEvents.h"
 
 void GameManager::Awake() {
     Engine::Time::SetTargetFrameRate(60);
     Engine::Time::SetVSyncCount(0);
-    Engine::KeepFirstAcrossScenes(*this, instance);
+    if (!Engine::KeepFirstAcrossScenes(*this, instance)) return;
+    _overlays.Wire([this](int width, int height) { OnBeforeScreenshot(width, height); });
+    // Skipping is the pause panel's, so only a level being played is skipped.
+    _skipSubscription = UITemplate::GameEvents::OnSkipAction.Subscribe([this] {
+        if (_overlays.InLevel()) LevelSkip::SkipCurrentLevel(_result.goalAchieved);
+    });
 }
 
 void GameManager::Start() {
@@ -33,12 +40,14 @@ void GameManager::OnApplicationQuit() {
 }
 
 void GameManager::OnDestroy() {
+    _overlays.Unwire();
+    UITemplate::GameEvents::OnSkipAction.Unsubscribe(_skipSubscription);
     if (instance == this) instance = nullptr;
 }
 
 void GameManager::LoadLevel() {
     Engine::World& world = GetWorld();
-    Engine::Time::SetTimeScale(1.0f);
+    _overlays.BeginLevel(world.Find("Canvas"));
     _input.Reset();
     _walk.Reset();
     _result = LevelResult{};
@@ -52,7 +61,7 @@ void GameManager::LoadLevel() {
 }
 
 void GameManager::UpdateLevel() {
-    if (_walk.Checking()) return;
+    if (_overlays.Checking() || _walk.Checking()) return;
     if (_input.BoardState() == BoardInput::NO_MOVE && !_board.BallMoving()) {
         _walk.RecheckWhenGrown(_board, _result.goalAchieved);
     }
@@ -113,6 +122,11 @@ void GameManager::Register(Engine::ComponentRegistry& registry) {
         t.Field("ballPrefab", &GameManager::ballPrefab)
             .Field("levelCompletedDialog_prefab", &GameManager::levelCompletedDialog_prefab)
             .Field("packageName", &GameManager::packageName)
+            .Field("SettingsPrefab", &GameManager::SettingsPrefab)
+            .Field("GDPRPrefab", &GameManager::GDPRPrefab)
+            .Field("PausePrefab", &GameManager::PausePrefab)
+            .Field("RatePrefab", &GameManager::RatePrefab)
+            .Field("LanguagesPrefab", &GameManager::LanguagesPrefab)
             .Property("stars", &GameManager::Stars, &GameManager::SetStars)
             .Property("goalAchieved", &GameManager::GoalAchieved, &GameManager::SetGoalAchieved)
             .Method("LoadHomeScene", &GameManager::LoadHomeScene)

@@ -1,13 +1,16 @@
 // The puzzle controller: one long-lived object that scenes and buttons talk to. It turns a level
 // scene into a playable board and runs it every frame (the touch moves, then the path walk after
-// each move), keeps the outcome of the attempt, and offers the scene operations the buttons bind.
-// The work is done by BoardSetup, BoardInput, PathWalk, LevelResult and LevelNavigation.
+// each move), keeps the outcome of the attempt, shows the level's overlay panels as the screen
+// state changes, and offers the scene operations the buttons bind. The work is done by
+// BoardSetup, BoardInput, PathWalk, LevelResult, LevelOverlays, LevelSkip and LevelNavigation.
 #pragma once
 
+#include "platform/base/Event.h"
 #include "platform/core/ComponentRegistry.h"
 #include "puzzle/BoardInput.h"
 #include "puzzle/CameraFit.h"
 #include "puzzle/LevelBoard.h"
+#include "puzzle/LevelOverlays.h"
 #include "puzzle/LevelResult.h"
 #include "puzzle/PathWalk.h"
 
@@ -23,8 +26,15 @@ public:
     Engine::PrefabRef ballPrefab;
     Engine::PrefabRef levelCompletedDialog_prefab;
     std::string packageName = "com.quillmoor.pathwell";
+    // Set in the scene: the templates of the level's overlay panels (see LevelOverlays).
+    Engine::PrefabRef SettingsPrefab;
+    Engine::PrefabRef GDPRPrefab;
+    Engine::PrefabRef PausePrefab;
+    Engine::PrefabRef RatePrefab;
+    Engine::PrefabRef LanguagesPrefab;
 
-    // Level: prepare the board (once per level scene) and the per-frame step.
+    // Level: prepare the board (once per level scene; play starts in the state GamePlay) and the
+    // per-frame step, which does nothing while the pause panel holds the board.
     void LoadLevel();
     void UpdateLevel();
     // True when the board waits for the player's next move: none going, no path being checked.
@@ -35,6 +45,7 @@ public:
     LevelResult& Result() { return _result; }
     const BoardInput& Input() const { return _input; }
     PathWalk& Walk() { return _walk; }
+    const LevelOverlays& Overlays() const { return _overlays; }
 
     // Scene operations (see LevelNavigation), bound by buttons.
     void LoadHomeScene();
@@ -57,6 +68,7 @@ public:
     // Fits the main camera to a screen of `width` x `height` pixels (captures its base size once).
     void OnBeforeScreenshot(int width, int height);
 
+    // The living controller also wires the overlays and the pause panel's skip.
     void Awake() override;
     void Start() override;
     void OnApplicationQuit() override;
@@ -77,4 +89,6 @@ private:
     PathWalk _walk;
     LevelResult _result;
     CameraFit _cameraFit;
+    LevelOverlays _overlays{*this, {SettingsPrefab, GDPRPrefab, PausePrefab, RatePrefab, LanguagesPrefab}};
+    Engine::SubscriptionId _skipSubscription = 0;
 };

@@ -39,11 +39,7 @@ void RateManager::SetStarAlphas(int lit) {
 void RateManager::Register(Engine::ComponentRegistry& registry) {
     registry.Register<RateManager>([](auto& type) {
         type.Field("_stars", &RateManager::_stars)
-            .Method("RateStar1", &RateManager::RateStar1)
-            .Method("RateStar2", &RateManager::RateStar2)
-            .Method("RateStar3", &RateManager::RateStar3)
-            .Method("RateStar4", &RateManager::RateStar4)
-            .Method("RateStar5", &RateManager::RateStar5);
+            .Method("RateApp", &RateManager::RateApp);
     });
 }
 

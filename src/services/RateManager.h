@@ -28,21 +28,16 @@ public:
     // Set in the scene: the star images, left to right (normally five).
     std::vector<Engine::Ref<Engine::UiImage>> _stars;
 
-    // The star buttons' action: rates with star `starNumber` (1 to 5) unless a rating is under way.
+    // The star buttons' action, bound with the star's number: rates with star `starNumber` (1 to
+    // 5) unless a rating is under way.
     void RateApp(int starNumber);
-    // The five star buttons' bindings (a scene binding passes no number).
-    void RateStar1() { RateApp(1); }
-    void RateStar2() { RateApp(2); }
-    void RateStar3() { RateApp(3); }
-    void RateStar4() { RateApp(4); }
-    void RateStar5() { RateApp(5); }
     // True from a tap until its link has been opened.
     bool Blocked() const { return _block; }
 
     // The stars dim to half alpha, keeping their colours.
     void OnEnable() override;
 
-    // Registers the type with _stars and the methods RateStar1 to RateStar5 for the buttons.
+    // Registers the type with _stars and the method RateApp(star number) for the buttons.
     static void Register(Engine::ComponentRegistry& registry);
 
 private:

@@ -58,6 +58,9 @@ void GameManager::ToLastState() {
         case S::Packages: SetGameState(S::Home); break;
         case S::Levels: SetGameState(S::Packages); break;
         case S::GamePlay: SetGameState(S::Pause); break;  // the back key pauses the game
+        // ... and resumes it. Entering GamePlay drops the screen the level was opened from, so
+        // the history would lead home and leave the board frozen with no panel up.
+        case S::Pause: SetGameState(S::GamePlay); break;
         default: {
             const bool hasPrevious = !LastStates.empty() && LastStates.back() != S::None;
             SetGameState(hasPrevious ? LastStates.back() : S::Home);

@@ -32,8 +32,8 @@ public:
     // True while every state change is refused (a panel transition or the wheel is running).
     static bool BlockChangeGameState() { return _blockChangeGameState; }
     static void SetBlockChangeGameState(bool block) { _blockChangeGameState = block; }
-    // The back operation: fixed shortcuts for the main screens, else the most recent history
-    // entry; always raises SpecificLastState afterwards.
+    // The back operation: fixed shortcuts for the main screens (GamePlay pauses, Pause resumes
+    // GamePlay), else the most recent history entry; always raises SpecificLastState afterwards.
     static void ToLastState();
     // True when the platform reports the internet as reachable.
     static bool IsInternetAvailable();

@@ -1,27 +1,17 @@
 // The panel switcher: hide and show transitions driven by the panels' animators.
 #include "ui_state/UiManager.h"
 
-#include "platform/anim/Animator.h"
 #include "platform/base/Log.h"
 #include "platform/base/ResetHooks.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "ui_state/GameManager.h"
+#include "ui_state/PanelAnimation.h"
 
 namespace UITemplate {
 namespace {
 
 bool IsScreenState(GameState state) { return !GameStateName(state).empty(); }
-
-// Waits one frame (the trigger is taken up in the animation step), then until the animator's
-// current state has played to its end; also ends when the animator goes away.
-Engine::Routine WaitForAnimation(Engine::Ref<Engine::Animator> animator) {
-    co_await Engine::NextFrame();
-    co_await Engine::WaitUntil([animator] {
-        const Engine::Animator* playing = animator.Get();
-        return !playing || playing->GetCurrentStateInfo(0).normalizedTime > 1.0f;
-    });
-}
 
 }  // namespace
 
@@ -76,12 +66,12 @@ Engine::GameObject* UiManager::PanelToHide(GameState lastState, GameState newSta
     return settingsStaysBeneath ? nullptr : PanelOf(lastState);
 }
 
-Engine::Animator* UiManager::AnimatorOf(Engine::GameObject& panel) {
-    Engine::Animator* animator = panel.GetComponent<Engine::Animator>();
-    if (!animator && _reportedWithoutAnimator.insert(&panel).second) {
+bool UiManager::HasAnimator(const Engine::GameObject& panel) {
+    const bool has = HasPanelAnimator(panel);
+    if (!has && _reportedWithoutAnimator.insert(&panel).second) {
         Engine::Log::Write("UiManager: panel \"" + panel.Name() + "\" has no Animator; it is switched without animation");
     }
-    return animator;
+    return has;
 }
 
 Engine::Routine UiManager::AnimationTransition(GameState lastState, GameState newState) {
@@ -96,10 +86,7 @@ Engine::Routine UiManager::AnimationTransition(GameState lastState, GameState ne
     // The game-platform message opens on top of the current panel without hiding it.
     Engine::Ref<Engine::GameObject> hidden = PanelToHide(lastState, newState);
     if (hidden && newState != GameState::GamePlatformMessage) {
-        if (Engine::Animator* animator = AnimatorOf(*hidden.Get())) {
-            animator->SetTrigger("hide");
-            co_await WaitForAnimation(animator);
-        }
+        if (HasAnimator(*hidden.Get())) co_await PlayPanelAnimation(hidden, "hide");
         if (Engine::GameObject* panel = hidden.Get()) panel->SetActive(false);
     }
 
@@ -117,10 +104,7 @@ Engine::Routine UiManager::AnimationTransition(GameState lastState, GameState ne
         trigger = "firstShow";
     }
     shown->SetActive(true);
-    if (Engine::Animator* animator = AnimatorOf(*shown)) {
-        animator->SetTrigger(trigger);
-        co_await WaitForAnimation(animator);
-    }
+    if (HasAnimator(*shown)) co_await PlayPanelAnimation(shown, trigger);
     GameManager::SetBlockChangeGameState(false);
 }
 

@@ -11,10 +11,6 @@
 
 #include <set>
 
-namespace Engine {
-class Animator;
-}
-
 namespace UITemplate {
 
 class UiManager : public Engine::Component {
@@ -67,8 +63,8 @@ private:
     // The panel to hide when leaving `lastState` for `newState`: the settings panel stays up
     // beneath the rate and language panels.
     Engine::GameObject* PanelToHide(GameState lastState, GameState newState) const;
-    // The animator of `panel`, or null with one log line per panel.
-    Engine::Animator* AnimatorOf(Engine::GameObject& panel);
+    // Whether `panel` has an Animator; one log line per panel that has none.
+    bool HasAnimator(const Engine::GameObject& panel);
 
     Engine::SubscriptionId _stateSubscription = 0;
     std::set<const Engine::GameObject*> _reportedWithoutAnimator;

@@ -1,7 +1,7 @@
 // The game loop end to end: the pathwell program run headless from its start-up scene with a
-// script that plays as a player would (a mode, a pack, a level solved, the next level, the back
-// key all the way home), in both modes and in several languages; the dumps it writes are checked,
-// and it leaves a screenshot of every screen on the way.
+// script that plays as a player would (a mode, a pack, a level solved, the next level, paused and
+// left for home, the grids again, the back key all the way home), in both modes and in several
+// languages; the dumps it writes are checked, and it leaves a screenshot of every screen on the way.
 #include "platform/render/ImageFile.h"
 #include "support/ProgramLauncher.h"
 #include "support/TempFolder.h"

@@ -5,6 +5,7 @@
 
 #include "gameplay/GamePlayController.h"
 #include "platform/core/World.h"
+#include "puzzle/GameManager.h"
 #include "ui_state/GameEvents.h"
 #include "ui_state/GameManager.h"
 #include "ui_state/GameState.h"
@@ -21,6 +22,9 @@ protected:
     // plain picture (the field's content does not matter here).
     void SetUp() override {
         OpenLevel(1, 1);
+        // The screen is tried out inside a level scene: the level's own settings overlay would
+        // hold the state machine while it grows in and refuse the screen's GamePlay.
+        ::GameManager::instance->SettingsPrefab = {};
         Engine::World& world = game.World();
         Engine::World::BuildScope scope(world);
         screen = &world.CreateObject("GamePlayScreen");

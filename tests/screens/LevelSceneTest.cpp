@@ -1,5 +1,6 @@
 // What the screens add to a level scene: the heads-up display filled from the play state and
-// the pack's level group, the back action returning to the level grid, and the praise label.
+// the pack's level group, and the praise label. The back key's pause is the overlays' (see
+// tests/puzzle/LevelOverlaysTest.cpp).
 #include "screens/ScreenFixture.h"
 
 #include "levels/LevelName.h"
@@ -12,7 +13,6 @@
 #include "profile/GamePresets.h"
 #include "puzzle/Compliment.h"
 #include "puzzle/LevelNavigation.h"
-#include "ui_state/GameManager.h"
 
 #include <set>
 
@@ -63,16 +63,6 @@ TEST_F(LevelScene, TheHeadsUpDisplayShowsThePacksNameColoursAndTheLevelNumber) {
     EXPECT_EQ(scaler->screenMatchMode, Engine::ScreenMatchMode::Expand) << "the whole reference layout fits";
     EXPECT_EQ(Engine::Camera::Main()->backgroundColor,
               MultiLanguage::ColorsPreset::GetColorByNameShade(MultiLanguage::ColorName::Gray, MultiLanguage::ColorShade::Dark));
-}
-
-TEST_F(LevelScene, TheBackKeyReturnsToTheLevelGridUnlessItOpenedThePausePanel) {
-    OpenLevel("LP", 1, 2);
-    UITemplate::GameManager::SetGameState(UITemplate::GameState::GamePlay);
-    Back();
-    EXPECT_EQ(UITemplate::GameManager::GameState(), UITemplate::GameState::Pause);
-    EXPECT_EQ(Scene(), "LP1_level-2") << "the pause panel owns this back";
-    Back();
-    EXPECT_EQ(Scene(), "SelectLevel");
 }
 
 TEST_F(LevelScene, ThePraiseLabelHidesWhenActivatedAndShowsAnyOfItsFourIds) {

@@ -1,10 +1,10 @@
 // Every screen at every shape the game runs on (portrait phones from 9:16 to 9:21, tablets, small
 // and landscape desktop windows) in every shipped language, walked as a player would: the consent
 // question of the first start, home with its settings, language list and consent screen and its
-// rating panel, the pack grid and its statistics panel, the level grid, a 4x4 level with the house
-// video over it and its result dialog (with the coins of a rank-up), a 6x6 level, the end of the
-// game, with the house banner along the bottom (its first creative, then the next after a
-// refresh). Each screen is laid out and inspected: texts fit their boxes and do not run into the
+// rating panel, the pack grid and its statistics panel, the level grid, a 4x4 level with its pause
+// and rating panels, the house video over it and its result dialog (with the coins of a rank-up),
+// a 6x6 level, the end of the game, with the house banner along the bottom (its first creative,
+// then the next after a refresh). Each screen is laid out and inspected: texts fit their boxes and do not run into the
 // pictures beside them, buttons are large enough, apart and inside the visible game area.
 #include "screens/LayoutInspector.h"
 #include "screens/ScreenFixture.h"
@@ -18,6 +18,7 @@
 #include "puzzle/LevelNavigation.h"
 #include "services/AdManager.h"
 #include "support/LogGuard.h"
+#include "ui_state/GameManager.h"
 
 #include <memory>
 #include <sstream>
@@ -120,6 +121,22 @@ protected:
         game.Frames(40);
     }
 
+    // The back key's pause panel and, from there, the rating panel over the level; then back
+    // to play.
+    void WalkLevelOverlays() {
+        Back();
+        game.Frames(40);
+        Inspect("pause panel");
+        UITemplate::GameManager::SetGameState(UITemplate::GameState::Rate);
+        game.Frames(40);
+        Inspect("rating panel in a level");
+        Back();
+        game.Frames(40);
+        Back();
+        game.Frames(40);
+        EXPECT_EQ(UITemplate::GameManager::GameState(), UITemplate::GameState::GamePlay);
+    }
+
     void WalkEveryScreen(const std::string& language) {
         StartGame();
         MultiLanguage::MultiLanguageManager::SetCurrentLanguage(language);
@@ -148,6 +165,7 @@ protected:
         Press("Level1");
         game.Frames(60);
         Inspect("level LP1_level-1");
+        WalkLevelOverlays();
         WatchHouseVideo();
         if (HasFatalFailure()) return;
         UITemplate::Scores::Instance().AddStar(2);  // the win gains a rank: the dialog shows the coins it pays

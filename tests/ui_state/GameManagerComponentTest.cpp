@@ -67,7 +67,7 @@ TEST_F(GameManagerInWorld, BackKeyRunsTheBackOperationOncePerPress) {
     Frame(false);
     EXPECT_EQ(backNotifications, 1) << "a frame without the key does nothing";
     Frame(true);
-    EXPECT_EQ(GameManager::GameState(), GameState::Home);
+    EXPECT_EQ(GameManager::GameState(), GameState::GamePlay) << "a second press resumes";
     EXPECT_EQ(backNotifications, 2);
 }
 

@@ -42,6 +42,8 @@ SceneManager& SceneManager::Current() {
     return *g_current;
 }
 
+bool SceneManager::HasCurrent() { return g_current != nullptr; }
+
 void SceneManager::LoadScene(const std::string& name) { Current()._pending = name; }
 
 const std::string& SceneManager::ActiveSceneName() { return Current()._active; }

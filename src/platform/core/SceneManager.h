@@ -28,6 +28,8 @@ public:
     SceneManager& operator=(const SceneManager&) = delete;
 
     static SceneManager& Current();
+    // True while a scene manager exists (the game and scene tests have one, bare worlds none).
+    static bool HasCurrent();
 
     // Asks for `name` to replace the current scene at the end of this frame.
     static void LoadScene(const std::string& name);

@@ -90,7 +90,8 @@ void QueueResolution(std::vector<MethodBinding>& bindings, size_t index, LoadCon
                                   "/" + std::to_string(index) + ": ";
         GameObject* object = context.ResolvePath(binding.target);
         if (!object) {
-            Log::Write(where + "no object at \"" + binding.target + "\" for method \"" + binding.method + "\"; the listener is ignored");
+            Log::Write(where + "no object at \"" + binding.target + "\" for method \"" + binding.method +
+                       "\"; the listener is ignored");
             return true;
         }
         const std::string problem = BindingProblem(*object, binding);

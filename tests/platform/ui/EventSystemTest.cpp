@@ -183,8 +183,8 @@ TEST_F(Events, ListenerArgumentsThatAreNeitherTextNorWholeNumberStopTheLoad) {
         const Engine::Json scene = Engine::Json::parse(R"({"format": 1, "objects": [)" + PixelCanvas(R"({"name": "Button",
             "rectTransform": {}, "components": [{"component": "Image"}, {"component": "Button",
             "onClick": [{"target": "Canvas", "method": "Ping", "argument": )" + std::string(argument) + "}]}]}") + "]}");
-        Engine::World scratch;
-        EXPECT_FALSE(Engine::SceneLoader::LoadScene(scratch, scene, "scenes/test.json"));
+        EXPECT_FALSE(Engine::SceneLoader::LoadScene(world, scene, "scenes/test.json"));
+        EXPECT_EQ(world.Find("Button"), nullptr) << "the failed load is undone";
     }
 }
 

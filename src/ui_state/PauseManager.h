@@ -1,0 +1,37 @@
+// The buttons of the pause panel: continue, restart and skip raise their actions on the screen
+// action bus (GameEvents). Skipping costs NumCoinForSkipGame coins of the application record:
+// each time the panel opens, the skip button shows that price and can be pressed only while the
+// player's balance covers it. Resuming itself is the state change to GamePlay, and going home a
+// scene operation, both bound to the buttons in the panel's file.
+#pragma once
+
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Ref.h"
+
+namespace Engine {
+class Button;
+class Text;
+}  // namespace Engine
+
+namespace UITemplate {
+
+class PauseManager : public Engine::Component {
+    ENGINE_COMPONENT(PauseManager)
+public:
+    // Set in the scene.
+    Engine::Ref<Engine::Button> _skipButton;
+    Engine::Ref<Engine::Text> _skipPriceText;  // shows the skip price (may be empty)
+
+    // The buttons' actions: each raises the GameEvents action of its name.
+    void Continue();
+    void Restart();
+    void Skip();
+
+    // Shows the price and makes the skip button pressable only when the coins cover it.
+    void OnEnable() override;
+
+    // Registers the type with its two fields and the methods Continue, Restart and Skip.
+    static void Register(Engine::ComponentRegistry& registry);
+};
+
+}  // namespace UITemplate
