@@ -49,7 +49,7 @@ TEST_P(ConsentAnswer, AtFirstStartIsStoredAndTheQuestionNeverComesBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, ConsentAnswer, ::testing::Values(Answer{"Accept", 1}, Answer{"Decline", 0}),
-                         [](const auto& info) { return std::string(info.param.button); });
+                         [](const auto& test) { return std::string(test.param.button); });
 
 TEST_F(ConsentScreen, APlayerWhoLeftWhileTheQuestionWasUpIsAskedAgain) {
     // What the first run left behind: the saved game written on the way out, no answer.

@@ -116,7 +116,9 @@ TEST_F(SaveText, RestoringTheConsentSwitchNeverAnswersTheConsentQuestionForThePl
         const bool personalized = Scores::Instance().IsPersonalized();
         EXPECT_EQ(personalized, c.answerAfter != 0);
         EXPECT_EQ(prefs.HasKey(GameScores::IS_PERSONALIZED_KEY), c.answerAfter >= 0);
-        if (c.answerAfter >= 0) EXPECT_EQ(prefs.GetInt(GameScores::IS_PERSONALIZED_KEY, -1), c.answerAfter);
+        if (c.answerAfter >= 0) {
+            EXPECT_EQ(prefs.GetInt(GameScores::IS_PERSONALIZED_KEY, -1), c.answerAfter);
+        }
     }
 }
 

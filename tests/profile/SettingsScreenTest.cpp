@@ -83,7 +83,7 @@ TEST_P(SettingsScreenOpening, ShowsTheStoredSwitchesAndTheirPictures) {
 INSTANTIATE_TEST_SUITE_P(Stored, SettingsScreenOpening,
                          ::testing::Values(StoredSwitches{"EffectsOffMusicOn", 0, 1, 1}, StoredSwitches{"MusicOffNoConsent", 1, 0, 0},
                                            StoredSwitches{"EverythingOn", 1, 1, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(SettingsScreen, EachSwitchTappedTwiceReturnsToItsFirstStateAndRaisesItsSwitchTwice) {
     StartGame();

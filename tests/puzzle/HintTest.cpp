@@ -126,7 +126,9 @@ TEST_F(HintReveal, AHintInTheFirstSecondDrawsThePiecesWhileTilesGrowIn) {
         const auto growing = [&] {
             return std::ranges::any_of(tiles, [](Engine::GameObject* tile) { return tile->GetTransform().LocalScale().x < 1.0f; });
         };
-        if (c.framesBefore > 0) ASSERT_TRUE(growing()) << "the tiles are still growing in";
+        if (c.framesBefore > 0) {
+            ASSERT_TRUE(growing()) << "the tiles are still growing in";
+        }
 
         const Timeline timeline = GrantAndWatch(120);
         ExpectDrawnInOrder(timeline);
