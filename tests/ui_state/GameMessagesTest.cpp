@@ -8,6 +8,7 @@
 #include "platform/core/SceneLoader.h"
 #include "platform/core/World.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiImage.h"
 #include "support/GameHarness.h"
 #include "support/LogGuard.h"
 #include "ui_state/GameMessages.h"
@@ -58,7 +59,7 @@ TEST_F(MessageBox, EachMessageInItsStyle) {
         {-1, 2, "Message 2", "FontStylePresets/Title", "Lay the track from start to goal!"},
         {0, 0, "Message 0", "FontStylePresets/Body", "Slide a tile into a free cell next to it to move it."},
         {2, 2, "Message 2", "FontStylePresets/Title", "Lay the track from start to goal!"},
-        {4, 4, "Message 4", "FontStylePresets/Body", "Stuck? A hint shows you part of the track."},
+        {4, 4, "Message 4", "FontStylePresets/Body", "Stuck? A hint [hint] shows you part of the track."},
     };
     for (const Case& c : cases) {
         messages->Show(c.shown);
@@ -68,6 +69,9 @@ TEST_F(MessageBox, EachMessageInItsStyle) {
         EXPECT_EQ(StyleName(), c.style) << "Show(" << c.shown << ")";
         EXPECT_EQ(Shown(), c.english) << "Show(" << c.shown << ")";
         EXPECT_TRUE(box->FindChild("Box")->ActiveInHierarchy());
+        const std::vector<Engine::UiImage*> icons = text->ImagesPool();
+        ASSERT_EQ(icons.size(), c.index == 4 ? 1u : 0u) << "Show(" << c.shown << "): one icon, for the hint";
+        if (!icons.empty()) EXPECT_EQ(icons[0]->sprite.path, "art/icon_hint.svg");
     }
 }
 
