@@ -124,8 +124,7 @@ const std::string& MultiLanguageTextPic::GetOutputText() {
 void MultiLanguageTextPic::BuildOutputText(const OutputInputs& inputs) {
     const std::string previousOutput = m_OutputText;
     std::vector<HrefInfo> previousLinks = std::move(m_HrefInfos);
-    fixedString = ReplaceIcons(ReplaceColorTokens(inputs), inputs.fontSize);
-    ProcessLinks(fixedString);
+    ProcessLinks(ReplaceIcons(ReplaceColorTokens(inputs), inputs.fontSize));
     FindPlaceholders();
     // The same output lays out the same mesh, which is not built again: its tap boxes still hold.
     if (m_OutputText == previousOutput && previousLinks.size() == m_HrefInfos.size()) m_HrefInfos = std::move(previousLinks);

@@ -123,7 +123,6 @@ private:
     bool clearImages = false;
     std::vector<int> m_ImagesVertexIndex;
     std::vector<std::string> _placeholderNames;  // group 1 of each placeholder, in order
-    std::string fixedString;
     bool updateQuad = false;
     std::string m_OutputText;
     OutputInputs _builtFrom;
