@@ -112,6 +112,7 @@ TEST_F(ConsentScreen, FromSettingsOpensOnTopAndTheSwitchFollowsTheAnswer) {
 // text lies, wherever the translation puts it (on one line or wrapped onto two).
 TEST_F(ConsentScreen, ThePrivacyPolicyLinkOpensBeforeAnAnswerInEveryLanguage) {
     StartGame(false);
+    int wrapped = 0;
     for (const MultiLanguage::Language& language : MultiLanguage::Languages::Load().LanguageList) {
         MultiLanguage::MultiLanguageManager::SetCurrentLanguage(language.LanguageCode);
         game.Frames(1);
@@ -122,6 +123,7 @@ TEST_F(ConsentScreen, ThePrivacyPolicyLinkOpensBeforeAnAnswerInEveryLanguage) {
         const MultiLanguage::HrefInfo& link = message->HrefInfos()[0];
         EXPECT_EQ(link.name, "privacy");
         ASSERT_FALSE(link.boxes.empty()) << language.LanguageCode << ": the link is inside the box";
+        if (link.boxes.size() > 1) ++wrapped;
         const std::optional<Engine::Affine2> map =
             Engine::ScreenFromLocal(message->Owner(), Engine::UiSystem::ScreenSize());
         ASSERT_TRUE(map.has_value());
@@ -134,6 +136,7 @@ TEST_F(ConsentScreen, ThePrivacyPolicyLinkOpensBeforeAnAnswerInEveryLanguage) {
         game.TapAt(map->Apply({link.boxes[0].x - 30.0f, link.boxes[0].Center().y}));
         EXPECT_TRUE(opened.empty()) << language.LanguageCode << ": a tap beside the link opens nothing";
     }
+    EXPECT_GT(wrapped, 0) << "some translation's link runs over two lines (Turkish today), and both are tapped";
     EXPECT_TRUE(ConsentShows());
     EXPECT_EQ(StoredAnswer(), -1);
 }
