@@ -126,8 +126,10 @@ void MultiLanguageTextPic::BuildOutputText(const OutputInputs& inputs) {
     std::vector<HrefInfo> previousLinks = std::move(m_HrefInfos);
     ProcessLinks(ReplaceIcons(ReplaceColorTokens(inputs), inputs.fontSize));
     FindPlaceholders();
-    // The same output lays out the same mesh, which is not built again: its tap boxes still hold.
-    if (m_OutputText == previousOutput && previousLinks.size() == m_HrefInfos.size()) m_HrefInfos = std::move(previousLinks);
+    // The same output lays out the same mesh, which is not built again: its tap boxes still hold
+    // (the links' names may differ, as NAME is not part of the output).
+    if (m_OutputText != previousOutput || previousLinks.size() != m_HrefInfos.size()) return;
+    for (size_t i = 0; i < m_HrefInfos.size(); ++i) m_HrefInfos[i].boxes = std::move(previousLinks[i].boxes);
 }
 
 std::string MultiLanguageTextPic::ReplaceColorTokens(const OutputInputs& inputs) const {

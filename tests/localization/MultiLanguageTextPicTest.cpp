@@ -239,6 +239,18 @@ TEST_F(RichText, ATapOnALinkRaisesItsName) {
     EXPECT_EQ(clicked, (std::vector<std::string>{"privacy", "terms"})) << "a tap beside the links raises nothing";
 }
 
+TEST_F(RichText, ALinkRenamedInTheSameWordsReportsItsNewName) {
+    MultiLanguageTextPic& label = LoadLabel("Open <a href=terms>the page</a>");
+    std::vector<std::string> clicked;
+    label.onHrefClick.AddListener([&](const std::string& name) { clicked.push_back(name); });
+    TextOf(label).text = "Open <a href=privacy>the page</a>";  // the same output text: no new mesh
+    Frame();
+    ASSERT_EQ(label.HrefInfos().size(), 1u);
+    ASSERT_EQ(label.HrefInfos()[0].boxes.size(), 1u) << "the boxes of the unchanged mesh still hold";
+    Tap(OnScreen(label, label.HrefInfos()[0].boxes[0].Center()));
+    EXPECT_EQ(clicked, (std::vector<std::string>{"privacy"}));
+}
+
 TEST_F(RichText, AWrappedLinkHasOneBoxPerLineAndBothTakeTaps) {
     // 700 units hold "Please read our privacy policy" but not the whole link, so it wraps.
     MultiLanguageTextPic& label =
