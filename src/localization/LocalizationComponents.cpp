@@ -6,6 +6,7 @@
 #include "localization/MultiLanguageLayoutElement.h"
 #include "localization/MultiLanguageManager.h"
 #include "localization/MultiLanguageText.h"
+#include "localization/MultiLanguageTextPic.h"
 
 void RegisterLocalizationComponents(Engine::ComponentRegistry& registry) {
     MultiLanguage::MultiLanguageManager::Register(registry);
@@ -13,4 +14,5 @@ void RegisterLocalizationComponents(Engine::ComponentRegistry& registry) {
     MultiLanguage::MultiLanguageLayoutElement::Register(registry);
     MultiLanguage::LanguagesManager::Register(registry);
     MultiLanguage::LanguageButton::Register(registry);
+    MultiLanguage::MultiLanguageTextPic::Register(registry);
 }

@@ -128,12 +128,7 @@ Engine::Text* MultiLanguageText::Label() {
 }
 
 void MultiLanguageText::Register(Engine::ComponentRegistry& registry) {
-    registry.Register<MultiLanguageText>([](auto& t) {
-        t.Property("TranslateId", &MultiLanguageText::TranslateId, &MultiLanguageText::SetTranslateId)
-            .Property("FontStylePreset", &MultiLanguageText::FontStylePresetName,
-                      &MultiLanguageText::SetFontStylePresetName)
-            .Field("NeedToChangeFont", &MultiLanguageText::NeedToChangeFont);
-    });
+    registry.Register<MultiLanguageText>([](auto& t) { DescribeMultiLanguageText(t); });
 }
 
 }  // namespace MultiLanguage

@@ -78,9 +78,21 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+protected:
+    // Registers the authored fields every localized text has; subclasses call it from their
+    // Register.
+    template <typename T>
+    static void DescribeMultiLanguageText(Engine::ComponentTypeBuilder<T>& t) {
+        t.Property("TranslateId", static_cast<const std::string& (T::*)() const>(&T::TranslateId),
+                   static_cast<void (T::*)(const std::string&)>(&T::SetTranslateId))
+            .Property("FontStylePreset", static_cast<std::string (T::*)() const>(&T::FontStylePresetName),
+                      static_cast<void (T::*)(std::string)>(&T::SetFontStylePresetName))
+            .Field("NeedToChangeFont", static_cast<bool T::*>(&T::NeedToChangeFont));
+    }
     // The UI Text this component drives; null (logged once) when the object has none.
     Engine::Text* Label();
+
+private:
     void Unsubscribe();
 
     std::string _translateId;

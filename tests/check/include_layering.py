@@ -6,7 +6,7 @@ reached from those through PUBLIC (interface) links, or of a folder its target n
 include folder. A file belongs to every target that builds
 a source of its folder. Third-party headers need a link to their package the same way, and
 further rules hold for the layering: nothing in src/ includes tools/, and the public headers of
-the engine (src/platform/) include no SDL2, Box2D, SQLite, FreeType or full JSON header.
+the engine (src/platform/) include no SDL2, Box2D, SQLite, FreeType, PCRE2 or full JSON header.
 Prints one line per fault (file:line, the include, what is missing) and exits 1 when any.
 
 Usage: include_layering.py SOURCE_DIR LINK_GRAPH (the file cmake/LinkGraph.cmake writes)
@@ -31,13 +31,14 @@ PACKAGES = [
     ("sqlite3.h", "SQLite::SQLite3"),
     ("ft2build.h", "Freetype::Freetype"),
     ("freetype/", "Freetype::Freetype"),
+    ("pcre2.h", "PkgConfig::PCRE2"),
     ("gtest/", "GTest::gtest"),
     ("gmock/", "GTest::gmock"),
     ("benchmark/", "benchmark::benchmark"),
 ]
 # Kept out of the engine's headers: only its .cpp files talk to these libraries.
 ENGINE_PRIVATE_PACKAGES = {"SDL2::SDL2", "SDL2_image::SDL2_image", "SDL2_mixer::SDL2_mixer", "box2d::box2d",
-                           "SQLite::SQLite3", "Freetype::Freetype"}
+                           "SQLite::SQLite3", "Freetype::Freetype", "PkgConfig::PCRE2"}
 FULL_JSON_HEADERS = {"nlohmann/json.hpp"}
 
 

@@ -47,9 +47,9 @@ const std::vector<std::string> IDS_ASKED_BY_CODE = {
 const std::vector<std::string> REQUIRED_LANGUAGES = {"en", "de", "fr", "es", "it", "pt",
                                                      "nl", "pl", "tr", "ru", "uk"};
 
-// Markup a translation must carry over unchanged: "${...}" tokens and link tags.
+// Markup a translation must carry over unchanged: "${...}" tokens, link tags and icon tokens.
 std::multiset<std::string> Markup(const std::string& text) {
-    static const std::regex pattern(R"(\$\{[^}]*\}|<a href=[^>]*>|</a>)");
+    static const std::regex pattern(R"(\$\{[^}]*\}|<a href=[^>]*>|</a>|\[[A-Za-z0-9_-]+\])");
     std::multiset<std::string> found;
     for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it) {
         found.insert(it->str());

@@ -4,9 +4,15 @@
 // follows the answer.
 #include "profile/HomeOverlaysFixture.h"
 
+#include "localization/Languages.h"
+#include "localization/MultiLanguageManager.h"
+#include "localization/MultiLanguageTextPic.h"
+
 #include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/UiDrawList.h"
+#include "platform/ui/UiSystem.h"
 #include "profile/GameScores.h"
 #include "profile/Scores.h"
 #include "ui_state/GameManager.h"
@@ -102,10 +108,35 @@ TEST_F(ConsentScreen, FromSettingsOpensOnTopAndTheSwitchFollowsTheAnswer) {
     EXPECT_TRUE(Switch("Consent")->IsOn());
 }
 
-TEST_F(ConsentScreen, ThePrivacyPolicyOpensBeforeAnAnswer) {
+// The question's text links to the privacy policy; each language's link is tapped where its
+// text lies, wherever the translation puts it (on one line or wrapped onto two).
+TEST_F(ConsentScreen, ThePrivacyPolicyLinkOpensBeforeAnAnswerInEveryLanguage) {
     StartGame(false);
-    Tap("Privacy");
-    EXPECT_EQ(opened, std::vector<std::string>{"https://tarnwick.games/pathwell/privacy"});
+    int wrapped = 0;
+    for (const MultiLanguage::Language& language : MultiLanguage::Languages::Load().LanguageList) {
+        MultiLanguage::MultiLanguageManager::SetCurrentLanguage(language.LanguageCode);
+        game.Frames(1);
+        game.LayOutUi();
+        auto* message = Child("ConsentPanel", "Card/Message")->GetComponent<MultiLanguage::MultiLanguageTextPic>();
+        ASSERT_NE(message, nullptr);
+        ASSERT_EQ(message->HrefInfos().size(), 1u) << language.LanguageCode;
+        const MultiLanguage::HrefInfo& link = message->HrefInfos()[0];
+        EXPECT_EQ(link.name, "privacy");
+        ASSERT_FALSE(link.boxes.empty()) << language.LanguageCode << ": the link is inside the box";
+        if (link.boxes.size() > 1) ++wrapped;
+        const std::optional<Engine::Affine2> map =
+            Engine::ScreenFromLocal(message->Owner(), Engine::UiSystem::ScreenSize());
+        ASSERT_TRUE(map.has_value());
+        for (const Engine::Rect& box : link.boxes) {
+            opened.clear();
+            game.TapAt(map->Apply(box.Center()));
+            EXPECT_EQ(opened, std::vector<std::string>{"https://tarnwick.games/pathwell/privacy"}) << language.LanguageCode;
+        }
+        opened.clear();
+        game.TapAt(map->Apply({link.boxes[0].x - 30.0f, link.boxes[0].Center().y}));
+        EXPECT_TRUE(opened.empty()) << language.LanguageCode << ": a tap beside the link opens nothing";
+    }
+    EXPECT_GT(wrapped, 0) << "some translation's link runs over two lines (Turkish today), and both are tapped";
     EXPECT_TRUE(ConsentShows());
     EXPECT_EQ(StoredAnswer(), -1);
 }

@@ -5,12 +5,14 @@
 #include "PuzzleFixture.h"
 
 #include "localization/MultiLanguageManager.h"
+#include "localization/MultiLanguageTextPic.h"
 #include "platform/core/Input.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/draw/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiImage.h"
 #include "profile/Scores.h"
 #include "profile/SettingsManager.h"
 #include "puzzle/Ball.h"
@@ -308,6 +310,24 @@ TEST_F(LevelOverlaysTest, ChoosingALanguageReTranslatesTheOpenPausePanelAtOnce) 
     EXPECT_EQ(caption("Card/Title"), "Pause");
     EXPECT_EQ(caption("Card/ContinueButton/Label"), "Weiterspielen");
     EXPECT_EQ(caption("Card/SkipButton/Label"), "Level überspringen");
+}
+
+TEST_F(LevelOverlaysTest, ThePausePanelShowsTheHintMessageWithItsIconInEveryLanguage) {
+    LoadFixture("needs_a_slide");
+    BackKey();
+    ASSERT_TRUE(Settle());
+    Engine::GameObject* box = Overlays().PanelOf(GameState::Pause)->FindChild("MessageBox/Box");
+    ASSERT_TRUE(box && box->ActiveInHierarchy());
+    auto* message = box->FindChild("Text")->GetComponent<MultiLanguage::MultiLanguageTextPic>();
+    EXPECT_EQ(message->TranslateId(), "Message 4");
+    for (const char* language : {"en", "de", "ru"}) {
+        MultiLanguage::MultiLanguageManager::SetCurrentLanguage(language);
+        game.Frames(1);
+        EXPECT_EQ(message->Text(), MultiLanguage::MultiLanguageManager::GetTranslateString("Message 4")) << language;
+        const std::vector<Engine::UiImage*> icons = message->ImagesPool();
+        ASSERT_EQ(icons.size(), 1u) << language;
+        EXPECT_EQ(icons[0]->sprite.path, "art/icon_hint.svg") << language;
+    }
 }
 
 TEST_F(LevelOverlaysTest, TheEndOfAPackTakesTheBackKeyToThePackGridThoughPlayLeftItInGamePlay) {

@@ -2,16 +2,18 @@
 // and landscape desktop windows) in every shipped language, walked as a player would: the consent
 // question of the first start, home with its settings, language list and consent screen and its
 // rating panel, the pack grid and its statistics panel, the level grid, a 4x4 level with its pause
-// and rating panels, the house video over it and its result dialog (with the coins of a rank-up),
-// a 6x6 level, the end of the game, with the house banner along the bottom (its first creative,
-// then the next after a refresh). Each screen is laid out and inspected: texts fit their boxes and do not run into the
-// pictures beside them, buttons are large enough, apart and inside the visible game area.
+// and rating panels, each in-game message over it, the house video over it and its result dialog
+// (with the coins of a rank-up), a 6x6 level, the end of the game, with the house banner along
+// the bottom (its first creative, then the next after a refresh). Each screen is laid out and
+// inspected: texts fit their boxes and do not run into the pictures beside them, buttons are
+// large enough, apart and inside the visible game area.
 #include "screens/LayoutInspector.h"
 #include "screens/ScreenFixture.h"
 
 #include "levels/LevelName.h"
 #include "localization/MultiLanguageManager.h"
 #include "platform/app/Application.h"
+#include "platform/core/SceneLoader.h"
 #include "platform/render/GameArea.h"
 #include "platform/ui/UiSystem.h"
 #include "profile/Scores.h"
@@ -19,6 +21,7 @@
 #include "services/AdManager.h"
 #include "support/LogGuard.h"
 #include "ui_state/GameManager.h"
+#include "ui_state/GameMessages.h"
 
 #include <memory>
 #include <sstream>
@@ -37,6 +40,9 @@ const Shape SHAPES[] = {
     {"Tablet3x4", 1536, 2048}, {"Tablet4x5", 1600, 2000}, {"NarrowWindow", 360, 1000}, {"SmallWindow", 540, 700},
     {"WideWindow", 1200, 600}, {"Landscape16x9", 1920, 1080},
 };
+
+// The numbered messages of the message box: "Message 0" to "Message 4".
+constexpr int MESSAGE_COUNT = 5;
 
 const char* const LANGUAGES[] = {"en", "de", "es", "fr", "it", "nl", "pl", "pt", "ru", "tr", "uk"};
 
@@ -89,6 +95,20 @@ protected:
         Press("HouseVideoClose");
         game.Frames(30);
         Inspect("level with a hint");
+    }
+
+    // The in-game message box over the level, with every numbered message in turn.
+    void WalkMessages() {
+        Engine::GameObject* box =
+            Engine::SceneLoader::InstantiateResource(game.World(), "Overlays/MessageBox", Find("Canvas"));
+        ASSERT_NE(box, nullptr);
+        auto* messages = box->GetComponent<UITemplate::GameMessages>();
+        for (int index = 0; index < MESSAGE_COUNT; ++index) {
+            messages->Show(index);
+            game.Frames(2);
+            Inspect("message " + std::to_string(index));
+        }
+        game.World().DestroyImmediate(*box);
     }
 
     // A banner refresh, as the ads do now and then: the next creative (the daily wheel, with the
@@ -166,6 +186,7 @@ protected:
         game.Frames(60);
         Inspect("level LP1_level-1");
         WalkLevelOverlays();
+        WalkMessages();
         WatchHouseVideo();
         if (HasFatalFailure()) return;
         UITemplate::Scores::Instance().AddStar(2);  // the win gains a rank: the dialog shows the coins it pays

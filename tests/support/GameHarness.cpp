@@ -61,20 +61,28 @@ void GameHarness::Move(Engine::Vec2 world) { Engine::Input::PointerMove(ScreenPo
 
 void GameHarness::Release(Engine::Vec2 world) { Engine::Input::PointerUp(ScreenPoint(world)); }
 
-bool GameHarness::Tap(const Engine::GameObject& target) {
+void GameHarness::LayOutUi() {
     if (!_ui) _ui = std::make_unique<Engine::UiSystem>(World());
     _ui->Refresh();
+}
+
+bool GameHarness::Tap(const Engine::GameObject& target) {
+    LayOutUi();
     for (const Engine::UiDrawItem& item : _ui->DrawList().Items()) {
         if (&item.graphic->Owner() != &target) continue;
         const Engine::ScreenBox box = Engine::BoundsOf(item.screenFromLocal, item.graphic->LaidOutRect());
-        const Engine::Vec2 middle{(box.left + box.right) * 0.5f, (box.top + box.bottom) * 0.5f};
-        Engine::Input::PointerDown(middle);
-        Frames(1);
-        Engine::Input::PointerUp(middle);
-        Frames(1);
+        TapAt({(box.left + box.right) * 0.5f, (box.top + box.bottom) * 0.5f});
         return true;
     }
     return false;
+}
+
+void GameHarness::TapAt(Engine::Vec2 screen) {
+    LayOutUi();
+    Engine::Input::PointerDown(screen);
+    Frames(1);
+    Engine::Input::PointerUp(screen);
+    Frames(1);
 }
 
 std::vector<std::string> GameHarness::PlayedClips() const {

@@ -47,6 +47,12 @@ public:
     // adds that step (a harness draws nothing, so nothing else runs it), so a test that makes
     // its own UiSystem does not tap. False (and no input) when the object draws no graphic.
     bool Tap(const Engine::GameObject& target);
+    // The same tap at a point of the screen (pixels, top-left origin), for a spot inside a
+    // graphic such as a link in a text.
+    void TapAt(Engine::Vec2 screen);
+    // Lays the UI out now, as a drawn frame would, so every text has its mesh; from now on the
+    // UI's frame step runs each frame (as after the first tap).
+    void LayOutUi();
 
     Engine::World& World() { return _loop->World(); }
     Engine::SceneManager& Scenes() { return _loop->Scenes(); }

@@ -71,7 +71,7 @@ RoutineWaitAwaiter WaitSeconds(double seconds);
 RoutineWaitAwaiter WaitRealSeconds(double seconds);
 // Resumes in the first routine step in which `condition` returns true.
 RoutineWaitAwaiter WaitUntil(std::function<bool()> condition);
-// Resumes after the frame has been drawn.
+// Resumes after the frame has been drawn; waiting again from there resumes at the next frame's end.
 RoutineWaitAwaiter EndOfFrame();
 
 }  // namespace Engine

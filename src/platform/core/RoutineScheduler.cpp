@@ -59,6 +59,9 @@ void RoutineScheduler::StopAllOf(const Component& owner) {
 }
 
 bool RoutineScheduler::Advance(Entry& entry, bool endOfFrame) {
+    // A routine that waits for the end of the frame again right after one ends waits for the
+    // next frame's end: one end of frame per frame, so a per-frame loop never spins.
+    bool passedEndOfFrame = false;
     while (!entry.stopped && !entry.stack.empty()) {
         Routine::Handle top = entry.stack.back();
         if (top.done()) {
@@ -73,6 +76,10 @@ bool RoutineScheduler::Advance(Entry& entry, bool endOfFrame) {
             continue;
         }
         if (!IsReady(wait, endOfFrame)) return true;
+        if (wait.kind == Kind::EndOfFrame) {
+            if (passedEndOfFrame) return true;
+            passedEndOfFrame = true;
+        }
         wait = RoutineWait{};
         top.resume();
     }

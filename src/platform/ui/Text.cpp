@@ -4,6 +4,7 @@
 
 #include "platform/text/Utf8.h"
 #include "platform/ui/MeshModifier.h"
+#include "platform/ui/TextSource.h"
 #include "platform/ui/UiFonts.h"
 
 #include <algorithm>
@@ -152,6 +153,15 @@ void Text::RunModifiers() {
             modifier->ModifyMesh(_mesh);
         }
     }
+}
+
+std::string_view Text::LaidOutText() const {
+    for (const auto& component : Owner().Components()) {
+        if (auto* source = dynamic_cast<TextSource*>(component.get()); source && component->Enabled()) {
+            return source->LaidOutString();
+        }
+    }
+    return text;
 }
 
 Vec2 Text::PreferredSize() {

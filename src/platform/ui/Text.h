@@ -2,7 +2,9 @@
 // family, size in canvas units, style, alignment, wrapping or overflow, line spacing, rich-text
 // tags, optional best fit) and drawn from the glyph atlas. The mesh is kept between frames and
 // rebuilt only when an input changes; it has four vertices per character of the laid-out string
-// (markup included) unless vertical truncation cut off lines that do not fit.
+// (markup included) unless vertical truncation cut off lines that do not fit. A TextSource on
+// the same object may give the string to lay out instead of `text`; MeshModifiers on it may
+// rewrite the mesh after each rebuild.
 #pragma once
 
 #include "platform/text/FontStyle.h"
@@ -60,8 +62,8 @@ public:
     void SetVerticesDirty() { _dirty = true; }
     // Width of the string on one line and height at the current width, canvas units.
     Vec2 PreferredSize();
-    // The string that is laid out; `text` unless a subclass shows something else.
-    virtual std::string_view LaidOutText() const { return text; }
+    // The string that is laid out: `text`, unless a TextSource on the object gives another.
+    std::string_view LaidOutText() const;
 
     void Draw(UiDrawContext& context) override;
 

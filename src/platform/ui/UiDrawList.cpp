@@ -9,6 +9,16 @@
 #include "platform/ui/Mask.h"
 
 namespace Engine {
+namespace {
+
+// The map from a UI object's own space to its parent's, as the layout pass left it.
+Affine2 ParentFromLocal(const RectTransform& rect) {
+    const Vec3 position = rect.LocalPosition();
+    const Vec3 scale = rect.LocalScale();
+    return Affine2::TranslateRotateScale({position.x, position.y}, rect.LocalEulerRaw().z, {scale.x, scale.y});
+}
+
+}  // namespace
 
 void UiDrawList::Build(const World& world, Vec2 screenPixels) {
     _items.clear();
@@ -24,10 +34,7 @@ void UiDrawList::Build(const World& world, Vec2 screenPixels) {
 void UiDrawList::Visit(GameObject& object, Inherited inherited) {
     const RectTransform* rect = object.GetRectTransform();
     if (!rect || !object.ActiveSelf()) return;
-    const Vec3 position = rect->LocalPosition();
-    const Vec3 scale = rect->LocalScale();
-    const Affine2 map = inherited.parentMap * Affine2::TranslateRotateScale({position.x, position.y},
-                                                                             rect->LocalEulerRaw().z, {scale.x, scale.y});
+    const Affine2 map = inherited.parentMap * ParentFromLocal(*rect);
     if (const CanvasGroup* group = object.GetComponent<CanvasGroup>(); group && group->Enabled()) {
         inherited.alpha = group->ignoreParentGroups ? group->SafeAlpha() : inherited.alpha * group->SafeAlpha();
         inherited.blocksRaycasts = group->ignoreParentGroups ? group->blocksRaycasts : inherited.blocksRaycasts && group->blocksRaycasts;
@@ -58,6 +65,15 @@ const UiDrawItem* UiDrawList::HitTest(Vec2 screenPoint) const {
         if (localFromScreen && item.graphic->Raycast(localFromScreen->Apply(screenPoint))) return &item;
     }
     return nullptr;
+}
+
+std::optional<Affine2> ScreenFromLocal(const GameObject& object, Vec2 screenPixels) {
+    if (!object.GetRectTransform()) return std::nullopt;
+    Affine2 map;
+    for (const GameObject* at = &object; at && at->GetRectTransform(); at = at->Parent()) {
+        map = ParentFromLocal(*at->GetRectTransform()) * map;
+    }
+    return Affine2::ScreenFromCanvas(screenPixels.y, 1.0f) * map;
 }
 
 }  // namespace Engine

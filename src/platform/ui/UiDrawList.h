@@ -9,6 +9,7 @@
 #include "platform/render/Affine2.h"
 #include "platform/ui/UiAffine.h"
 
+#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -54,5 +55,11 @@ private:
     std::vector<Canvas*> _canvases;
     std::vector<UiDrawItem> _items;
 };
+
+// The map from `object`'s own space to screen pixels (top-left origin) for a screen of
+// `screenPixels`, composed as the draw list composes it, from the last layout pass; nothing
+// when `object` is not a UI object. Components use it to read a pointer position in their
+// own space.
+std::optional<Affine2> ScreenFromLocal(const GameObject& object, Vec2 screenPixels);
 
 }  // namespace Engine

@@ -50,6 +50,12 @@ public:
         co_await Engine::EndOfFrame();
         log.push_back("end of frame " + std::to_string(Engine::Time::FrameCount()));
     }
+    Routine EveryEndOfFrame() {
+        while (true) {
+            co_await Engine::EndOfFrame();
+            log.push_back("end of frame " + std::to_string(Engine::Time::FrameCount()));
+        }
+    }
 };
 
 class Routines : public ::testing::Test {
@@ -83,6 +89,8 @@ TEST_F(Routines, EachWaitResumesWhenItsMomentComes) {
          {"parent begin", "child begin", "child end", "parent end"}},
         {"end of frame resumes after the frame's steps", [](Runner& r) { return r.EndOfFrameThenFrame(); }, 1.0f, 1,
          {"end of frame 1"}},
+        {"a loop over the end of frame runs once per frame", [](Runner& r) { return r.EveryEndOfFrame(); }, 1.0f, 3,
+         {"end of frame 1", "end of frame 2", "end of frame 3"}},
     };
     for (const Case& c : cases) {
         Engine::Time::Reset();
