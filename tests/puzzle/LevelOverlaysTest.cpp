@@ -6,11 +6,13 @@
 
 #include "localization/MultiLanguageManager.h"
 #include "localization/MultiLanguageTextPic.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/Input.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/draw/Camera.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
 #include "profile/Scores.h"
@@ -168,6 +170,28 @@ TEST_F(LevelOverlaysTest, RapidBackPressesDuringTheAnimationsGiveOnePanelAndNoSt
     EXPECT_EQ(CountOnCanvas("PausePanel"), paused ? 1 : 0);
     EXPECT_EQ(Overlays().Checking(), paused);
     EXPECT_EQ(Engine::Time::TimeScale(), paused ? 0.0f : 1.0f);
+}
+
+// The back key is read late in the frame, after the animations stepped: the hide it starts must
+// still play (0.15 s) before the panel goes and play resumes.
+TEST_F(LevelOverlaysTest, TheBackKeysHideOfThePausePanelPlaysToItsEndBeforePlayResumes) {
+    LoadFixture("needs_a_slide");
+    BackKey();
+    ASSERT_TRUE(Settle());
+    BackKey();
+    game.Frames(4);
+    Engine::GameObject* pause = Overlays().PanelOf(GameState::Pause);
+    ASSERT_NE(pause, nullptr) << "the panel is still fading out";
+    EXPECT_TRUE(pause->GetComponent<Engine::Animator>()->IsInState("hide"));
+    const float alpha = pause->GetComponent<Engine::CanvasGroup>()->alpha;
+    EXPECT_GT(alpha, 0.0f);
+    EXPECT_LT(alpha, 1.0f);
+    EXPECT_TRUE(StateMachine::BlockChangeGameState());
+    EXPECT_EQ(Engine::Time::TimeScale(), 0.0f) << "the board waits for the hide";
+    ASSERT_TRUE(Settle());
+    game.Frames(1);
+    EXPECT_EQ(CountOnCanvas("PausePanel"), 0);
+    EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
 }
 
 TEST_F(LevelOverlaysTest, PauseFreezesTheBallMidRollAndContinueRollsItOnFromTheSamePlace) {

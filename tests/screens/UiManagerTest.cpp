@@ -7,6 +7,7 @@
 #include "platform/core/SceneLoader.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/ui/CanvasGroup.h"
 #include "support/LogGuard.h"
 #include "ui_state/GameManager.h"
 #include "ui_state/UiManager.h"
@@ -89,6 +90,26 @@ TEST_F(PanelSwitcher, EachChangeHidesThePanelLeftExceptBeneathRateLanguagesAndPl
         for (const char* name : step.inactiveAfter) EXPECT_EQ(Find(name), nullptr) << name << " should be hidden";
         EXPECT_TRUE(InState(Find(step.shownWithShow), "show"));
     }
+}
+
+// The back key is read after the animations of its frame stepped; the settings panel it closes
+// still fades out before it is put away.
+TEST_F(PanelSwitcher, TheBackKeysHideOfTheSettingsPanelPlaysToItsEnd) {
+    StartGame();
+    ASSERT_TRUE(RunTransition());
+    StateMachine::SetGameState(GameState::Settings);
+    ASSERT_TRUE(RunTransition());
+    Engine::GameObject* settings = Find("SettingsPanel");
+    ASSERT_NE(settings, nullptr);
+    Back();
+    game.Frames(2);
+    EXPECT_TRUE(settings->ActiveSelf()) << "still fading out";
+    EXPECT_TRUE(InState(settings, "hide"));
+    const float alpha = settings->GetComponent<Engine::CanvasGroup>()->alpha;
+    EXPECT_GT(alpha, 0.0f);
+    EXPECT_LT(alpha, 1.0f);
+    ASSERT_TRUE(RunTransition());
+    EXPECT_FALSE(settings->ActiveSelf());
 }
 
 TEST_F(PanelSwitcher, AStateOutsideTheScreenStatesIsLoggedAndReleasesTheBlock) {
