@@ -246,7 +246,7 @@ TEST_F(LevelOverlaysTest, SkipCanBePressedFromItsPriceUpAndPaysForTheNextLevel) 
         int coins;
         bool enabled;
     };
-    for (const Case c : {Case{price - 1, false}, Case{price, true}}) {
+    for (const Case c : {Case{price - 1, false}, Case{price, true}, Case{price + 15, true}}) {
         SCOPED_TRACE(c.coins);
         OpenFirstLevel();
         UITemplate::Scores::Instance().SetCoin(c.coins);
@@ -261,7 +261,7 @@ TEST_F(LevelOverlaysTest, SkipCanBePressedFromItsPriceUpAndPaysForTheNextLevel) 
         game.Frames(2);
         if (c.enabled) {
             EXPECT_EQ(Scene(), "LP1_level-2");
-            EXPECT_EQ(UITemplate::Scores::Instance().Coin(), 0);
+            EXPECT_EQ(UITemplate::Scores::Instance().Coin(), c.coins - price);
             EXPECT_EQ(game.Prefs().GetInt("LP1_level-2"), 1) << "the skipped level counts as passed";
             EXPECT_EQ(game.Prefs().GetInt("LP1_level-1stars"), 0);
             EXPECT_EQ(StateMachine::GameState(), GameState::GamePlay);
