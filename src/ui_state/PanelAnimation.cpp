@@ -13,6 +13,12 @@ Engine::Routine PlayPanelAnimation(Engine::Ref<Engine::GameObject> panel, std::s
     Engine::GameObject* live = panel.Get();
     Engine::Animator* animator = live ? live->GetComponent<Engine::Animator>() : nullptr;
     if (!animator) co_return;
+    // A panel that stayed up beneath another (the settings under the language list) has played
+    // this state to its end already: playing it again would blink it out and in.
+    if (live->ActiveInHierarchy() && animator->IsInState(trigger) &&
+        animator->GetCurrentStateInfo(0).normalizedTime > 1.0f) {
+        co_return;
+    }
     animator->SetTrigger(trigger);
     const Engine::Ref<Engine::Animator> playing(animator);
     co_await Engine::NextFrame();

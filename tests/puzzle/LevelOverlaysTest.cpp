@@ -25,6 +25,7 @@
 #include "ui_state/GameEvents.h"
 #include "ui_state/GameManager.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -138,6 +139,30 @@ TEST_F(LevelOverlaysTest, EachStateChangeShowsAndHidesThePanelsTheStateTableName
     }
     ASSERT_NE(Overlays().ConsentScreen(), nullptr) << "the consent screen was made beside the settings panel";
     EXPECT_FALSE(Overlays().ConsentScreen()->ActiveSelf()) << "and waits, inactive, for the settings' consent row";
+}
+
+// The settings stay up beneath the language list and the rating panel; when either closes,
+// the settings do not fade out and in again.
+TEST_F(LevelOverlaysTest, TheSettingsLeftUpBeneathAnOverlayStayLitWhenItCloses) {
+    LoadFixture("needs_a_slide");
+    BackKey();
+    ASSERT_TRUE(Settle());
+    StateMachine::SetGameState(GameState::Settings);
+    ASSERT_TRUE(Settle());
+    const Engine::CanvasGroup* settings = Overlays().PanelOf(GameState::Settings)->GetComponent<Engine::CanvasGroup>();
+    for (GameState over : {GameState::Languages, GameState::Rate}) {
+        SCOPED_TRACE(static_cast<int>(over));
+        StateMachine::SetGameState(over);
+        ASSERT_TRUE(Settle());
+        BackKey();
+        ASSERT_EQ(StateMachine::GameState(), GameState::Settings);
+        float faintest = settings->alpha;
+        ASSERT_TRUE(game.FramesUntil([&] {
+            faintest = std::min(faintest, settings->alpha);
+            return !StateMachine::BlockChangeGameState();
+        }, 120));
+        EXPECT_EQ(faintest, 1.0f);
+    }
 }
 
 TEST_F(LevelOverlaysTest, AChangeWhileAPanelComesInIsRefusedAndNothingIsHalfShown) {
