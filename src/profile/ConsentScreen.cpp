@@ -5,6 +5,7 @@
 #include "platform/app/PlayerPrefs.h"
 #include "platform/base/ResetHooks.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Input.h"
 #include "profile/Scores.h"
 #include "services/Utilities.h"
 
@@ -24,6 +25,10 @@ void ConsentScreen::Awake() {
 void ConsentScreen::OnEnable() {
     _closing = false;
     if (Engine::Animator* animator = GetComponent<Engine::Animator>()) animator->SetTrigger("show");
+}
+
+void ConsentScreen::Update() {
+    if (!_closing) Engine::Input::TakeBackKey();
 }
 
 void ConsentScreen::Answer(bool personalized) {

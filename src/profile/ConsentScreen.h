@@ -36,6 +36,8 @@ public:
     void Awake() override;
     // Plays "show" on the screen's Animator.
     void OnEnable() override;
+    // The question must be answered: until it is, the back key closes nothing beneath it.
+    void Update() override;
 
     static void Register(Engine::ComponentRegistry& registry);
 

@@ -14,9 +14,11 @@ namespace UITemplate {
 // True when `panel` carries an Animator to play its show and hide.
 bool HasPanelAnimator(const Engine::GameObject& panel);
 
-// Fires `trigger` on the panel's Animator, waits one frame (the animation step takes the
-// trigger up), then frame by frame until the animator's current state has played past its end.
-// Ends at once when the panel has no Animator, and as soon as the panel or its Animator is gone.
+// Fires `trigger` on the panel's Animator, waits one frame and then until the animation step has
+// taken the trigger up, then frame by frame until the animator's current state has played past
+// its end.
+// Ends at once when the panel has no Animator or is up with the state of that name played to its
+// end, and as soon as the panel or its Animator is gone.
 Engine::Routine PlayPanelAnimation(Engine::Ref<Engine::GameObject> panel, std::string trigger);
 
 }  // namespace UITemplate

@@ -8,7 +8,9 @@
 #include "localization/MultiLanguageManager.h"
 #include "localization/MultiLanguageTextPic.h"
 
+#include "platform/core/Input.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiDrawList.h"
@@ -29,6 +31,12 @@ protected:
     void AnswerWith(const std::string& button) {
         Tap(button);
         EXPECT_TRUE(game.FramesUntil([this] { return !ConsentShows(); }, 60)) << "the screen closes after " << button;
+    }
+    // The back key pressed and let go, then the panels settle.
+    void BackKey() {
+        Engine::Input::BackKey();
+        game.Frames(1);
+        Settle();
     }
     int StoredAnswer() { return game.Prefs().GetInt(UITemplate::GameScores::IS_PERSONALIZED_KEY, -1); }
 };
@@ -106,6 +114,43 @@ TEST_F(ConsentScreen, FromSettingsOpensOnTopAndTheSwitchFollowsTheAnswer) {
     AnswerWith("Accept");
     EXPECT_EQ(StoredAnswer(), 1);
     EXPECT_TRUE(Switch("Consent")->IsOn());
+}
+
+// Opened from the settings, at home or over a paused level, the question must be answered: the
+// back key closes neither it nor the settings beneath, and a paused level stays paused. Once
+// it is answered the back key works again.
+TEST_F(ConsentScreen, TheBackKeyLeavesTheQuestionAndTheScreensBeneathItUp) {
+    struct Case {
+        const char* name;
+        bool inALevel;
+    };
+    for (const Case c : {Case{"home", false}, Case{"a paused level", true}}) {
+        SCOPED_TRACE(c.name);
+        StartGame();
+        if (c.inALevel) {
+            Tap("StandardMode");
+            Tap("Pack1");
+            Tap("Level1");
+            BackKey();
+            ASSERT_EQ(UITemplate::GameManager::GameState(), UITemplate::GameState::Pause);
+            Tap("SettingsButton");
+        } else {
+            OpenSettings();
+        }
+        Tap("Consent");
+        ASSERT_TRUE(ConsentShows());
+        for (int press = 0; press < 3; ++press) BackKey();
+        EXPECT_TRUE(ConsentShows());
+        EXPECT_EQ(UITemplate::GameManager::GameState(), UITemplate::GameState::Settings);
+        EXPECT_NE(Find("SettingsPanel"), nullptr) << "the settings stay beneath the question";
+        EXPECT_EQ(Engine::Time::TimeScale(), c.inALevel ? 0.0f : 1.0f) << "the level stays paused";
+        AnswerWith("Decline");
+        BackKey();
+        EXPECT_EQ(UITemplate::GameManager::GameState(),
+                  c.inALevel ? UITemplate::GameState::Pause : UITemplate::GameState::Home)
+            << "answered, the back key closes the settings";
+        EXPECT_EQ(StoredAnswer(), 0);
+    }
 }
 
 // The question's text links to the privacy policy; each language's link is tapped where its

@@ -6,11 +6,13 @@
 
 #include "localization/MultiLanguageManager.h"
 #include "localization/MultiLanguageTextPic.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/Input.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/draw/Camera.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
 #include "profile/Scores.h"
@@ -23,6 +25,7 @@
 #include "ui_state/GameEvents.h"
 #include "ui_state/GameManager.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -138,6 +141,30 @@ TEST_F(LevelOverlaysTest, EachStateChangeShowsAndHidesThePanelsTheStateTableName
     EXPECT_FALSE(Overlays().ConsentScreen()->ActiveSelf()) << "and waits, inactive, for the settings' consent row";
 }
 
+// The settings stay up beneath the language list and the rating panel; when either closes,
+// the settings do not fade out and in again.
+TEST_F(LevelOverlaysTest, TheSettingsLeftUpBeneathAnOverlayStayLitWhenItCloses) {
+    LoadFixture("needs_a_slide");
+    BackKey();
+    ASSERT_TRUE(Settle());
+    StateMachine::SetGameState(GameState::Settings);
+    ASSERT_TRUE(Settle());
+    const Engine::CanvasGroup* settings = Overlays().PanelOf(GameState::Settings)->GetComponent<Engine::CanvasGroup>();
+    for (GameState over : {GameState::Languages, GameState::Rate}) {
+        SCOPED_TRACE(static_cast<int>(over));
+        StateMachine::SetGameState(over);
+        ASSERT_TRUE(Settle());
+        BackKey();
+        ASSERT_EQ(StateMachine::GameState(), GameState::Settings);
+        float faintest = settings->alpha;
+        ASSERT_TRUE(game.FramesUntil([&] {
+            faintest = std::min(faintest, settings->alpha);
+            return !StateMachine::BlockChangeGameState();
+        }, 120));
+        EXPECT_EQ(faintest, 1.0f);
+    }
+}
+
 TEST_F(LevelOverlaysTest, AChangeWhileAPanelComesInIsRefusedAndNothingIsHalfShown) {
     LoadFixture("needs_a_slide");
     BackKey();
@@ -168,6 +195,28 @@ TEST_F(LevelOverlaysTest, RapidBackPressesDuringTheAnimationsGiveOnePanelAndNoSt
     EXPECT_EQ(CountOnCanvas("PausePanel"), paused ? 1 : 0);
     EXPECT_EQ(Overlays().Checking(), paused);
     EXPECT_EQ(Engine::Time::TimeScale(), paused ? 0.0f : 1.0f);
+}
+
+// The back key is read late in the frame, after the animations stepped: the hide it starts must
+// still play (0.15 s) before the panel goes and play resumes.
+TEST_F(LevelOverlaysTest, TheBackKeysHideOfThePausePanelPlaysToItsEndBeforePlayResumes) {
+    LoadFixture("needs_a_slide");
+    BackKey();
+    ASSERT_TRUE(Settle());
+    BackKey();
+    game.Frames(4);
+    Engine::GameObject* pause = Overlays().PanelOf(GameState::Pause);
+    ASSERT_NE(pause, nullptr) << "the panel is still fading out";
+    EXPECT_TRUE(pause->GetComponent<Engine::Animator>()->IsInState("hide"));
+    const float alpha = pause->GetComponent<Engine::CanvasGroup>()->alpha;
+    EXPECT_GT(alpha, 0.0f);
+    EXPECT_LT(alpha, 1.0f);
+    EXPECT_TRUE(StateMachine::BlockChangeGameState());
+    EXPECT_EQ(Engine::Time::TimeScale(), 0.0f) << "the board waits for the hide";
+    ASSERT_TRUE(Settle());
+    game.Frames(1);
+    EXPECT_EQ(CountOnCanvas("PausePanel"), 0);
+    EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
 }
 
 TEST_F(LevelOverlaysTest, PauseFreezesTheBallMidRollAndContinueRollsItOnFromTheSamePlace) {
@@ -222,7 +271,7 @@ TEST_F(LevelOverlaysTest, SkipCanBePressedFromItsPriceUpAndPaysForTheNextLevel) 
         int coins;
         bool enabled;
     };
-    for (const Case c : {Case{price - 1, false}, Case{price, true}}) {
+    for (const Case c : {Case{price - 1, false}, Case{price, true}, Case{price + 15, true}}) {
         SCOPED_TRACE(c.coins);
         OpenFirstLevel();
         UITemplate::Scores::Instance().SetCoin(c.coins);
@@ -237,7 +286,7 @@ TEST_F(LevelOverlaysTest, SkipCanBePressedFromItsPriceUpAndPaysForTheNextLevel) 
         game.Frames(2);
         if (c.enabled) {
             EXPECT_EQ(Scene(), "LP1_level-2");
-            EXPECT_EQ(UITemplate::Scores::Instance().Coin(), 0);
+            EXPECT_EQ(UITemplate::Scores::Instance().Coin(), c.coins - price);
             EXPECT_EQ(game.Prefs().GetInt("LP1_level-2"), 1) << "the skipped level counts as passed";
             EXPECT_EQ(game.Prefs().GetInt("LP1_level-1stars"), 0);
             EXPECT_EQ(StateMachine::GameState(), GameState::GamePlay);

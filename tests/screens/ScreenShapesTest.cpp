@@ -2,11 +2,12 @@
 // and landscape desktop windows) in every shipped language, walked as a player would: the consent
 // question of the first start, home with its settings, language list and consent screen and its
 // rating panel, the pack grid and its statistics panel, the level grid, a 4x4 level with its pause
-// and rating panels, each in-game message over it, the house video over it and its result dialog
+// panel, the settings, language list and consent screen opened from it and the rating panel, each in-game message over it, the house video over it and its result dialog
 // (with the coins of a rank-up), a 6x6 level, the end of the game, with the house banner along
 // the bottom (its first creative, then the next after a refresh). Each screen is laid out and
 // inspected: texts fit their boxes and do not run into the pictures beside them, buttons are
-// large enough, apart and inside the visible game area.
+// large enough, apart and inside the visible game area, and a panel's shade darkens the whole
+// window.
 #include "screens/LayoutInspector.h"
 #include "screens/ScreenFixture.h"
 
@@ -15,6 +16,7 @@
 #include "platform/app/Application.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/render/GameArea.h"
+#include "platform/ui/UiImage.h"
 #include "platform/ui/UiSystem.h"
 #include "profile/Scores.h"
 #include "puzzle/LevelNavigation.h"
@@ -66,6 +68,29 @@ protected:
         for (const std::string& problem : ScreenCheck::Inspect(_ui->DrawList(), visible)) {
             _problems << "  " << screen << ": " << problem << "\n";
         }
+    }
+
+    // Records a problem under `screen` unless the shade of the panel `name` (its own picture, or
+    // its child "Shade") darkens the whole window, the bars beside the game area included.
+    void InspectShade(const std::string& screen, const std::string& name) {
+        Engine::GameObject* panel = Find(name);
+        if (!panel) {
+            _problems << "  " << screen << ": " << name << " is not up\n";
+            return;
+        }
+        Engine::GameObject* shade = panel->GetComponent<Engine::UiImage>() ? panel : panel->FindChild("Shade");
+        const Engine::UiImage* image = shade ? shade->GetComponent<Engine::UiImage>() : nullptr;
+        for (const Engine::UiDrawItem& item : _ui->DrawList().Items()) {
+            if (!image || item.graphic != image) continue;
+            const Engine::ScreenBox box = Engine::BoundsOf(item.screenFromLocal, shade->GetRectTransform()->LaidOutRect());
+            const auto width = static_cast<float>(Screen().width);
+            const auto height = static_cast<float>(Screen().height);
+            if (box.left > 1.0f || box.top > 1.0f || box.right < width - 1.0f || box.bottom < height - 1.0f) {
+                _problems << "  " << screen << ": the shade of " << name << " leaves part of the window bright\n";
+            }
+            return;
+        }
+        _problems << "  " << screen << ": " << name << " draws no shade\n";
     }
 
     // Solves LP1_level-1 the way a player would: its vertical straight one cell to the left.
@@ -127,29 +152,52 @@ protected:
         Press("SettingsButton");
         game.Frames(40);
         Inspect("settings");
+        InspectShade("settings", "SettingsPanel");
         Press("Language");
         game.Frames(40);
         Inspect("language list");
+        InspectShade("language list", "LanguagesPanel");
         Press("Language_" + language);
         game.Frames(40);
         Press("Consent");
         game.Frames(40);
         Inspect("consent from settings");
+        InspectShade("consent from settings", "ConsentPanel");
         Press("Accept");
         game.Frames(40);
         Back();
         game.Frames(40);
     }
 
-    // The back key's pause panel and, from there, the rating panel over the level; then back
-    // to play.
+    // The back key's pause panel and, from there, the settings with their language list and
+    // consent screen, and the rating panel over the level; then back to play.
     void WalkLevelOverlays() {
         Back();
         game.Frames(40);
         Inspect("pause panel");
+        InspectShade("pause panel", "PausePanel");
+        Press("SettingsButton");
+        game.Frames(40);
+        Inspect("settings in a level");
+        InspectShade("settings in a level", "SettingsPanel");
+        Press("Language");
+        game.Frames(40);
+        Inspect("language list in a level");
+        InspectShade("language list in a level", "LanguagesPanel");
+        Back();
+        game.Frames(40);
+        Press("Consent");
+        game.Frames(40);
+        Inspect("consent in a level");
+        InspectShade("consent in a level", "ConsentPanel");
+        Press("Accept");
+        game.Frames(40);
         UITemplate::GameManager::SetGameState(UITemplate::GameState::Rate);
         game.Frames(40);
         Inspect("rating panel in a level");
+        InspectShade("rating panel in a level", "RatePanel");
+        Back();
+        game.Frames(40);
         Back();
         game.Frames(40);
         Back();
@@ -162,6 +210,7 @@ protected:
         MultiLanguage::MultiLanguageManager::SetCurrentLanguage(language);
         game.Frames(40);
         Inspect("consent at first start");
+        InspectShade("consent at first start", "ConsentPanel");
         Press("Accept");
         game.Frames(40);
         Inspect("home");
@@ -169,6 +218,7 @@ protected:
         Press("RateButton");
         game.Frames(60);
         Inspect("rating panel");
+        InspectShade("rating panel", "RatePanel");
         Back();
         game.Frames(60);
         OpenPackGrid(false);

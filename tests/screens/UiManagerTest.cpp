@@ -7,11 +7,15 @@
 #include "platform/core/SceneLoader.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/ui/CanvasGroup.h"
+#include "profile/GameScores.h"
 #include "support/LogGuard.h"
 #include "ui_state/GameManager.h"
 #include "ui_state/UiManager.h"
 
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 namespace {
 
@@ -88,6 +92,49 @@ TEST_F(PanelSwitcher, EachChangeHidesThePanelLeftExceptBeneathRateLanguagesAndPl
         for (const char* name : step.activeAfter) EXPECT_NE(Find(name), nullptr) << name << " should be up";
         for (const char* name : step.inactiveAfter) EXPECT_EQ(Find(name), nullptr) << name << " should be hidden";
         EXPECT_TRUE(InState(Find(step.shownWithShow), "show"));
+    }
+}
+
+// The back key is read after the animations of its frame stepped; the settings panel it closes
+// still fades out before it is put away.
+TEST_F(PanelSwitcher, TheBackKeysHideOfTheSettingsPanelPlaysToItsEnd) {
+    game.Prefs().SetInt(UITemplate::GameScores::IS_PERSONALIZED_KEY, 1);  // no consent question takes the key
+    StartGame();
+    ASSERT_TRUE(RunTransition());
+    StateMachine::SetGameState(GameState::Settings);
+    ASSERT_TRUE(RunTransition());
+    Engine::GameObject* settings = Find("SettingsPanel");
+    ASSERT_NE(settings, nullptr);
+    Back();
+    game.Frames(2);
+    EXPECT_TRUE(settings->ActiveSelf()) << "still fading out";
+    EXPECT_TRUE(InState(settings, "hide"));
+    const float alpha = settings->GetComponent<Engine::CanvasGroup>()->alpha;
+    EXPECT_GT(alpha, 0.0f);
+    EXPECT_LT(alpha, 1.0f);
+    ASSERT_TRUE(RunTransition());
+    EXPECT_FALSE(settings->ActiveSelf());
+}
+
+// The settings stay up beneath the language list and the rating panel; when either closes,
+// the settings do not fade out and in again.
+TEST_F(PanelSwitcher, TheSettingsLeftUpBeneathAnOverlayStayLitWhenItCloses) {
+    StartGame();
+    ASSERT_TRUE(RunTransition());
+    StateMachine::SetGameState(GameState::Settings);
+    ASSERT_TRUE(RunTransition());
+    const Engine::CanvasGroup* settings = Find("SettingsPanel")->GetComponent<Engine::CanvasGroup>();
+    for (GameState over : {GameState::Languages, GameState::Rate}) {
+        SCOPED_TRACE(std::string(UITemplate::GameStateName(over)));
+        StateMachine::SetGameState(over);
+        ASSERT_TRUE(RunTransition());
+        StateMachine::SetGameState(GameState::Settings);
+        float faintest = settings->alpha;
+        ASSERT_TRUE(game.FramesUntil([&] {
+            faintest = std::min(faintest, settings->alpha);
+            return !Blocked();
+        }, 120));
+        EXPECT_EQ(faintest, 1.0f);
     }
 }
 

@@ -63,6 +63,10 @@ void Animator::ResetTrigger(std::string_view trigger) {
     _triggers.erase(std::remove(_triggers.begin(), _triggers.end(), trigger), _triggers.end());
 }
 
+bool Animator::HasTrigger(std::string_view trigger) const {
+    return std::find(_triggers.begin(), _triggers.end(), trigger) != _triggers.end();
+}
+
 void Animator::Play(std::string_view stateName) {
     if (!_controller) return;
     const int index = _controller->FindState(stateName);

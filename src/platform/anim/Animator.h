@@ -48,6 +48,8 @@ public:
     // when the animator is disabled or enabled). A trigger no transition uses at all is logged and dropped.
     void SetTrigger(std::string_view trigger);
     void ResetTrigger(std::string_view trigger);
+    // True while `trigger` is set and no transition has used it up yet.
+    bool HasTrigger(std::string_view trigger) const;
     // Switches to `stateName` from its beginning at the next update (logged when no such state).
     void Play(std::string_view stateName);
 

@@ -39,6 +39,9 @@ public:
     // pointer presses and releases, back key and scrolling once the UI has seen them: readers
     // later in the frame see none. The pointer's position and held state stay.
     static void ClaimFrame() { BeginFrame(); }
+    // A screen that must be answered uses up this frame's back-key release: readers later in
+    // the frame see none.
+    static void TakeBackKey() { _backReleased = false; }
     static void Scroll(Vec2 lines) { _scrollLines = _scrollLines + lines; }
     static void ScrollPage(int pages) { _scrollPages += pages; }
     static void Reset();
