@@ -2,6 +2,7 @@
 // hold on the board.
 #include "puzzle/LevelOverlays.h"
 
+#include "platform/anim/PanelAnimation.h"
 #include "platform/base/Log.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/SceneManager.h"
@@ -10,7 +11,6 @@
 #include "services/ScreenshotMaker.h"
 #include "ui_state/GameManager.h"
 #include "ui_state/GameState.h"
-#include "ui_state/PanelAnimation.h"
 
 using UITemplate::GameState;
 
@@ -81,7 +81,7 @@ Engine::Routine LevelOverlays::Transition(GameState lastState, GameState newStat
     // The game-platform message opens on top of the current panel without hiding it.
     const Engine::Ref<Engine::GameObject> hidden = PanelToHide(lastState, newState);
     if (hidden && newState != GameState::GamePlatformMessage) {
-        co_await UITemplate::PlayPanelAnimation(hidden, "hide");
+        co_await Engine::PlayPanelAnimation(hidden, "hide");
         if (Engine::GameObject* panel = hidden.Get()) _owner.GetWorld().Destroy(*panel);
     }
 
@@ -89,7 +89,7 @@ Engine::Routine LevelOverlays::Transition(GameState lastState, GameState newStat
     if (Engine::GameObject* panel = shown.Get()) {
         panel->SetActive(true);
         if (Engine::GameObject* consent = _gdpr.Get()) consent->SetAsLastSibling();  // it draws on top
-        co_await UITemplate::PlayPanelAnimation(shown, "show");
+        co_await Engine::PlayPanelAnimation(shown, "show");
     }
     EndTransition();
 }

@@ -1,6 +1,6 @@
 // The show and hide of a screen panel: a trigger fired on the panel's Animator, then a wait for
-// the state it starts to play to its end. The home scene's panel switcher and a level's overlay
-// panels both run their panels through it.
+// the state it starts to play to its end. The home scene's panel switcher, a level's overlay
+// panels and the consent screen all run their panels through it.
 #pragma once
 
 #include "platform/core/GameObject.h"
@@ -9,14 +9,14 @@
 
 #include <string>
 
-namespace UITemplate {
+namespace Engine {
 
 // True when `panel` carries an Animator to play its show and hide.
-bool HasPanelAnimator(const Engine::GameObject& panel);
+bool HasPanelAnimator(const GameObject& panel);
 
 // Fires `trigger` on the panel's Animator, waits one frame (the animation step takes the
 // trigger up), then frame by frame until the animator's current state has played past its end.
 // Ends at once when the panel has no Animator, and as soon as the panel or its Animator is gone.
-Engine::Routine PlayPanelAnimation(Engine::Ref<Engine::GameObject> panel, std::string trigger);
+Routine PlayPanelAnimation(Ref<GameObject> panel, std::string trigger);
 
-}  // namespace UITemplate
+}  // namespace Engine
