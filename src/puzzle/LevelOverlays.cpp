@@ -11,6 +11,7 @@
 #include "services/ScreenshotMaker.h"
 #include "ui_state/GameManager.h"
 #include "ui_state/GameState.h"
+#include "ui_state/PanelStacking.h"
 
 using UITemplate::GameState;
 
@@ -69,18 +70,15 @@ Engine::GameObject* LevelOverlays::PanelOf(GameState state) const {
 }
 
 Engine::GameObject* LevelOverlays::PanelToHide(GameState lastState, GameState newState) const {
-    const bool settingsStaysBeneath =
-        lastState == GameState::Settings && (newState == GameState::Rate || newState == GameState::Languages);
-    return settingsStaysBeneath ? nullptr : PanelOf(lastState);
+    return UITemplate::KeepsPanelBeneath(lastState, newState) ? nullptr : PanelOf(lastState);
 }
 
 Engine::Routine LevelOverlays::Transition(GameState lastState, GameState newState) {
     _transitioning = true;
     UITemplate::GameManager::SetBlockChangeGameState(true);
 
-    // The game-platform message opens on top of the current panel without hiding it.
     const Engine::Ref<Engine::GameObject> hidden = PanelToHide(lastState, newState);
-    if (hidden && newState != GameState::GamePlatformMessage) {
+    if (hidden) {
         co_await Engine::PlayPanelAnimation(hidden, "hide");
         if (Engine::GameObject* panel = hidden.Get()) _owner.GetWorld().Destroy(*panel);
     }

@@ -70,7 +70,8 @@ public:
 
 private:
     Engine::Routine Transition(UITemplate::GameState lastState, UITemplate::GameState newState);
-    // The live panel to hide when leaving `lastState` for `newState`.
+    // The live panel to hide when leaving `lastState` for `newState`; null for one that stays
+    // up beneath the next (KeepsPanelBeneath).
     Engine::GameObject* PanelToHide(UITemplate::GameState lastState, UITemplate::GameState newState) const;
     // Makes (or for settings, reuses) the panel of `newState` and applies its effect on the
     // board; null for states without a panel.

@@ -7,6 +7,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "ui_state/GameManager.h"
+#include "ui_state/PanelStacking.h"
 
 namespace UITemplate {
 namespace {
@@ -61,9 +62,7 @@ Engine::GameObject* UiManager::PanelOf(GameState state) const {
 }
 
 Engine::GameObject* UiManager::PanelToHide(GameState lastState, GameState newState) const {
-    const bool settingsStaysBeneath =
-        lastState == GameState::Settings && (newState == GameState::Rate || newState == GameState::Languages);
-    return settingsStaysBeneath ? nullptr : PanelOf(lastState);
+    return KeepsPanelBeneath(lastState, newState) ? nullptr : PanelOf(lastState);
 }
 
 bool UiManager::HasAnimator(const Engine::GameObject& panel) {
@@ -83,9 +82,8 @@ Engine::Routine UiManager::AnimationTransition(GameState lastState, GameState ne
         co_return;
     }
 
-    // The game-platform message opens on top of the current panel without hiding it.
     Engine::Ref<Engine::GameObject> hidden = PanelToHide(lastState, newState);
-    if (hidden && newState != GameState::GamePlatformMessage) {
+    if (hidden) {
         if (HasAnimator(*hidden.Get())) co_await Engine::PlayPanelAnimation(hidden, "hide");
         if (Engine::GameObject* panel = hidden.Get()) panel->SetActive(false);
     }
