@@ -71,7 +71,9 @@ TEST_F(MessageBox, EachMessageInItsStyle) {
         EXPECT_TRUE(box->FindChild("Box")->ActiveInHierarchy());
         const std::vector<Engine::UiImage*> icons = text->ImagesPool();
         ASSERT_EQ(icons.size(), c.index == 4 ? 1u : 0u) << "Show(" << c.shown << "): one icon, for the hint";
-        if (!icons.empty()) EXPECT_EQ(icons[0]->sprite.path, "art/icon_hint.svg");
+        if (!icons.empty()) {
+            EXPECT_EQ(icons[0]->sprite.path, "art/icon_hint.svg");
+        }
     }
 }
 
