@@ -1,12 +1,36 @@
+// Clip events: finding the method an event names on each component of the animated object.
 #include "platform/anim/AnimationEventDispatch.h"
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Ref.h"
 #include "platform/core/World.h"
 
+#include <optional>
 #include <vector>
 
 namespace Engine {
+namespace {
+
+// The event's argument as a scene listener would give it; a float has no such form.
+std::optional<MethodArgument> AsMethodArgument(const EventArgument& argument) {
+    if (const int* whole = std::get_if<int>(&argument)) return MethodArgument{*whole};
+    if (const std::string* text = std::get_if<std::string>(&argument)) return MethodArgument{*text};
+    if (std::holds_alternative<std::monostate>(argument)) return MethodArgument{};
+    return std::nullopt;
+}
+
+// Calls the event's method on `component`: one registered here for its argument, else the
+// registry's method of that name taking the argument, else the registry's one taking none.
+bool InvokeEventMethod(Component& component, const AnimationEvent& event) {
+    const bool hasArgument = !std::holds_alternative<std::monostate>(event.argument);
+    if (hasArgument && AnimationEventMethods::Instance().Invoke(component, event.functionName, event.argument)) return true;
+    const ComponentRegistry& registry = ComponentRegistry::Instance();
+    const std::optional<MethodArgument> argument = AsMethodArgument(event.argument);
+    if (hasArgument && argument && registry.Invoke(component, event.functionName, *argument)) return true;
+    return registry.Invoke(component, event.functionName);
+}
+
+}  // namespace
 
 AnimationEventMethods& AnimationEventMethods::Instance() {
     static AnimationEventMethods methods;
@@ -24,16 +48,11 @@ int DispatchAnimationEvent(GameObject& object, const AnimationEvent& event) {
     // A method may add or destroy components: visit the ones present now, each while it lives.
     std::vector<Ref<Component>> components;
     for (Component* component : object.GetComponents<Component>()) components.emplace_back(component);
-    const bool hasArgument = !std::holds_alternative<std::monostate>(event.argument);
     int answered = 0;
     for (const Ref<Component>& reference : components) {
         if (!world.Get(handle)) break;
         Component* component = reference.Get();
-        if (!component) continue;
-        const bool called =
-            (hasArgument && AnimationEventMethods::Instance().Invoke(*component, event.functionName, event.argument)) ||
-            ComponentRegistry::Instance().Invoke(*component, event.functionName);
-        if (called) ++answered;
+        if (component && InvokeEventMethod(*component, event)) ++answered;
     }
     return answered;
 }
