@@ -8,7 +8,6 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "profile/SettingsManager.h"
-#include "services/ScreenshotMaker.h"
 #include "ui_state/GameManager.h"
 #include "ui_state/GameState.h"
 #include "ui_state/PanelStacking.h"
@@ -17,10 +16,9 @@ using UITemplate::GameState;
 
 LevelOverlays::LevelOverlays(Engine::Component& owner, Templates templates) : _owner(owner), _templates(templates) {}
 
-void LevelOverlays::Wire(std::function<void(int, int)> beforeScreenshot) {
+void LevelOverlays::Wire() {
     if (_inited) return;
     _inited = true;
-    _screenshotSubscription = UITemplate::ScreenshotMaker::BeforeScreenshot.Subscribe(std::move(beforeScreenshot));
     _stateSubscription = UITemplate::GameManager::OnGameStateChanged.Subscribe(
         [this](GameState lastState, GameState newState) { OnGameStateChanged(lastState, newState); });
     if (Engine::SceneManager::HasCurrent()) {
@@ -31,7 +29,6 @@ void LevelOverlays::Wire(std::function<void(int, int)> beforeScreenshot) {
 
 void LevelOverlays::Unwire() {
     if (!_inited) return;
-    UITemplate::ScreenshotMaker::BeforeScreenshot.Unsubscribe(_screenshotSubscription);
     UITemplate::GameManager::OnGameStateChanged.Unsubscribe(_stateSubscription);
     // The scene manager may have gone first (the game shutting down).
     if (_scenes && Engine::SceneManager::HasCurrent() && &Engine::SceneManager::Current() == _scenes) {

@@ -14,7 +14,6 @@
 #include "platform/core/Ref.h"
 
 #include <cstdint>
-#include <functional>
 #include <set>
 #include <string>
 
@@ -40,9 +39,8 @@ public:
     // `owner` runs the transition routines and outlives the overlays' subscriptions.
     LevelOverlays(Engine::Component& owner, Templates templates);
 
-    // Listens to screen-state changes and scene loads, and hands every BeforeScreenshot (width,
-    // height in pixels) to `beforeScreenshot`; sets _inited. Call once, from the owner's Awake.
-    void Wire(std::function<void(int, int)> beforeScreenshot);
+    // Listens to screen-state changes and scene loads. Call once, from the owner's Awake.
+    void Wire();
     // Stops the subscriptions when Wire ran.
     void Unwire();
 
@@ -98,7 +96,6 @@ private:
     bool _transitioning = false;
     Engine::RoutineId _transition = 0;
     Engine::SubscriptionId _stateSubscription = 0;
-    Engine::SubscriptionId _screenshotSubscription = 0;
     Engine::SceneManager* _scenes = nullptr;  // whose SceneLoaded is subscribed
     Engine::SubscriptionId _sceneSubscription = 0;
     std::set<std::string> _reported;  // template fields already logged as unusable
