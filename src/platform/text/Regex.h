@@ -53,7 +53,7 @@ public:
 private:
     struct Code;
     std::string _pattern;
-    Code* _code = nullptr;
+    std::unique_ptr<Code> _code;  // null when the pattern did not compile
 };
 
 }  // namespace Engine
