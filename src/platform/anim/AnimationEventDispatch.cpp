@@ -5,29 +5,28 @@
 #include "platform/core/Ref.h"
 #include "platform/core/World.h"
 
-#include <optional>
 #include <vector>
 
 namespace Engine {
 namespace {
 
-// The event's argument as a scene listener would give it; a float has no such form.
-std::optional<MethodArgument> AsMethodArgument(const EventArgument& argument) {
-    if (const int* whole = std::get_if<int>(&argument)) return MethodArgument{*whole};
-    if (const std::string* text = std::get_if<std::string>(&argument)) return MethodArgument{*text};
-    if (std::holds_alternative<std::monostate>(argument)) return MethodArgument{};
-    return std::nullopt;
+// Calls the registry's method `name` of `component` with the event's whole number or text, as
+// a scene listener would give it; false for a float, which no such method takes.
+bool InvokeListenerMethod(Component& component, std::string_view name, const EventArgument& argument) {
+    const ComponentRegistry& registry = ComponentRegistry::Instance();
+    if (const int* whole = std::get_if<int>(&argument)) return registry.Invoke(component, name, *whole);
+    if (const std::string* text = std::get_if<std::string>(&argument)) return registry.Invoke(component, name, *text);
+    return false;
 }
 
 // Calls the event's method on `component`: one registered here for its argument, else the
 // registry's method of that name taking the argument, else the registry's one taking none.
 bool InvokeEventMethod(Component& component, const AnimationEvent& event) {
-    const bool hasArgument = !std::holds_alternative<std::monostate>(event.argument);
-    if (hasArgument && AnimationEventMethods::Instance().Invoke(component, event.functionName, event.argument)) return true;
-    const ComponentRegistry& registry = ComponentRegistry::Instance();
-    const std::optional<MethodArgument> argument = AsMethodArgument(event.argument);
-    if (hasArgument && argument && registry.Invoke(component, event.functionName, *argument)) return true;
-    return registry.Invoke(component, event.functionName);
+    if (!std::holds_alternative<std::monostate>(event.argument)) {
+        if (AnimationEventMethods::Instance().Invoke(component, event.functionName, event.argument)) return true;
+        if (InvokeListenerMethod(component, event.functionName, event.argument)) return true;
+    }
+    return ComponentRegistry::Instance().Invoke(component, event.functionName);
 }
 
 }  // namespace
