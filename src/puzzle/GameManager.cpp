@@ -65,7 +65,7 @@ void GameManager::LoadLevel() {
 }
 
 void GameManager::UpdateLevel() {
-    if (_overlays.Checking() || _walk.Checking()) return;
+    if (_overlays.HoldsBoard() || _walk.Checking()) return;
     if (_input.BoardState() == BoardInput::NO_MOVE && !_board.BallMoving()) {
         _walk.RecheckWhenGrown(_board, _result.goalAchieved);
     }

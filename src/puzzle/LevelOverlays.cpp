@@ -40,7 +40,7 @@ void LevelOverlays::Unwire() {
 
 void LevelOverlays::BeginLevel(Engine::GameObject* canvas) {
     _canvas = canvas;
-    _checking = false;
+    _holdsBoard = false;
     Engine::Time::SetTimeScale(1.0f);
     UITemplate::GameManager::SetGameState(GameState::GamePlay);
 }
@@ -80,6 +80,7 @@ Engine::Routine LevelOverlays::Transition(GameState lastState, GameState newStat
         if (Engine::GameObject* panel = hidden.Get()) _owner.GetWorld().Destroy(*panel);
     }
 
+    HoldBoardFor(newState);
     const Engine::Ref<Engine::GameObject> shown = PreparePanel(newState);
     if (Engine::GameObject* panel = shown.Get()) {
         panel->SetActive(true);
@@ -89,19 +90,18 @@ Engine::Routine LevelOverlays::Transition(GameState lastState, GameState newStat
     EndTransition();
 }
 
+void LevelOverlays::HoldBoardFor(GameState newState) {
+    if (newState != GameState::Pause && newState != GameState::GamePlay) return;
+    _holdsBoard = newState == GameState::Pause;
+    Engine::Time::SetTimeScale(_holdsBoard ? 0.0f : 1.0f);
+}
+
 Engine::GameObject* LevelOverlays::PreparePanel(GameState newState) {
     switch (newState) {
         case GameState::Settings:
             MakeSettings();
             return _settings.Get();
-        case GameState::Pause:
-            Engine::Time::SetTimeScale(0.0f);
-            _checking = true;
-            return Remake(_pause, _templates.pause, "PausePrefab");
-        case GameState::GamePlay:
-            Engine::Time::SetTimeScale(1.0f);
-            _checking = false;
-            return nullptr;
+        case GameState::Pause: return Remake(_pause, _templates.pause, "PausePrefab");
         case GameState::Rate: return Remake(_rate, _templates.rate, "RatePrefab");
         case GameState::Languages: return Remake(_languages, _templates.languages, "LanguagesPrefab");
         default: return nullptr;

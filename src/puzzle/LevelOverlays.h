@@ -56,7 +56,7 @@ public:
     void OnGameStateChanged(UITemplate::GameState lastState, UITemplate::GameState newState);
 
     // True while the pause panel holds the board: the controller's per-frame step does nothing.
-    bool Checking() const { return _checking; }
+    bool HoldsBoard() const { return _holdsBoard; }
     // True while a level's "Canvas" lives, so the overlays answer state changes.
     bool InLevel() const { return static_cast<bool>(_canvas); }
     // True while a transition of the overlays holds BlockChangeGameState.
@@ -71,8 +71,10 @@ private:
     // The live panel to hide when leaving `lastState` for `newState`; null for one that stays
     // up beneath the next (KeepsPanelBeneath).
     Engine::GameObject* PanelToHide(UITemplate::GameState lastState, UITemplate::GameState newState) const;
-    // Makes (or for settings, reuses) the panel of `newState` and applies its effect on the
-    // board; null for states without a panel.
+    // Entering Pause holds the board (time scale 0, the controller's step idle); entering
+    // GamePlay lets it go. Other states leave it as it is.
+    void HoldBoardFor(UITemplate::GameState newState);
+    // Makes (or for settings, reuses) the panel of `newState`; null for states without a panel.
     Engine::GameObject* PreparePanel(UITemplate::GameState newState);
     void MakeSettings();
     // Makes a fresh panel into `slot`. One still up there (left open beneath a game-platform
@@ -91,7 +93,7 @@ private:
     Engine::Ref<Engine::GameObject> _pause;
     Engine::Ref<Engine::GameObject> _rate;
     Engine::Ref<Engine::GameObject> _languages;
-    bool _checking = false;
+    bool _holdsBoard = false;
     bool _inited = false;
     bool _transitioning = false;
     Engine::RoutineId _transition = 0;
