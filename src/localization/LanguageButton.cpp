@@ -9,7 +9,7 @@
 
 namespace MultiLanguage {
 
-void LanguageButton::SetLanguage(const Language& language) {
+void LanguageButton::ShowLanguage(const Language& language) {
     _language = language.LanguageCode;
     if (MultiLanguageText* text = _languageText.Get()) {
         text->SetText(language.LanguageString);
@@ -46,7 +46,7 @@ void LanguageButton::Register(Engine::ComponentRegistry& registry) {
             .Field("_languageImage", &LanguageButton::_languageImage)
             .Field("_activeColor", &LanguageButton::_activeColor)
             .Field("_notActiveColor", &LanguageButton::_notActiveColor)
-            .Method("SetLanguage", static_cast<void (LanguageButton::*)()>(&LanguageButton::SetLanguage));
+            .Method("SetLanguage", &LanguageButton::SetLanguage);
     });
 }
 

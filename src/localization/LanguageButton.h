@@ -30,12 +30,12 @@ public:
     Engine::Color _activeColor{0.0f, 1.0f, 0.0f, 1.0f};
     Engine::Color _notActiveColor{0.5f, 0.5f, 0.5f, 1.0f};
 
-    // The code of the entry's language (empty until SetLanguage).
+    // The code of the entry's language (empty until ShowLanguage).
     const std::string& LanguageCode() const { return _language; }
 
     // Fills the entry: the name in the preset's look for that language (kept on later language
     // changes), then the marker.
-    void SetLanguage(const Language& language);
+    void ShowLanguage(const Language& language);
     // The tap: makes the entry's language current (nothing when it is current already).
     void SetLanguage();
     // Marks the entry when its language is current, else unmarks it.

@@ -33,7 +33,7 @@ bool LanguagesManager::AddEntry(const Language& language, Engine::GameObject& co
         return false;
     }
     entry->SetName("Language_" + language.LanguageCode);
-    button->SetLanguage(language);
+    button->ShowLanguage(language);
     return true;
 }
 
