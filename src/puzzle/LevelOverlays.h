@@ -59,8 +59,6 @@ public:
     bool HoldsBoard() const { return _holdsBoard; }
     // True while a level's "Canvas" lives, so the overlays answer state changes.
     bool InLevel() const { return static_cast<bool>(_canvas); }
-    // True while a transition of the overlays holds BlockChangeGameState.
-    bool Transitioning() const { return _transitioning; }
     // The live panel of `state` (Settings, Pause, Rate, Languages), or null.
     Engine::GameObject* PanelOf(UITemplate::GameState state) const;
     // The consent screen made beside the settings panel, or null.

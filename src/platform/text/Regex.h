@@ -43,7 +43,6 @@ public:
     Regex& operator=(const Regex&) = delete;
 
     bool IsValid() const { return _code != nullptr; }
-    const std::string& Pattern() const { return _pattern; }
 
     // Every match in `subject`, left to right, none overlapping (after an empty match the
     // search goes on one byte later). A matching error (such as PCRE2's backtracking limit)
