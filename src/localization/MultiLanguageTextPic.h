@@ -109,7 +109,6 @@ private:
     void FindPlaceholders();
     void ReportBadMarkup(const std::string& text, const std::string& withoutLinks);
     const IconName* FindIcon(std::string_view name) const;
-    void BuildLinkBoxes(const Engine::TextMesh& mesh);
     Engine::UiImage& TakeImage(size_t index, size_t needed);
     void PlaceImage(Engine::UiImage& image, std::string_view name, size_t index) const;
     void CullImagesFrom(size_t count);
