@@ -2,6 +2,7 @@
 #include "localization/LanguagesManager.h"
 
 #include "localization/LanguageButton.h"
+#include "localization/Languages.h"
 
 #include "platform/base/Log.h"
 #include "platform/core/GameObject.h"
@@ -11,13 +12,13 @@
 namespace MultiLanguage {
 
 void LanguagesManager::Awake() {
-    _languagesList = Languages::Load();
     Engine::GameObject* container = _languages.Get();
     if (!container || _languagePrefab.Empty()) {
         Engine::Log::Write("LanguagesManager on \"" + Owner().Name() + "\": no _languages container or _languagePrefab; the list stays empty");
         return;
     }
-    for (const Language& language : _languagesList.LanguageList) {
+    const Languages shipped = Languages::Load();
+    for (const Language& language : shipped.LanguageList) {
         if (!AddEntry(language, *container)) return;
     }
     if (!container->Children().empty()) container->Children().front()->SetAsLastSibling();

@@ -4,7 +4,7 @@
 // authored footer (or, without one, the first language) ends up below the others.
 #pragma once
 
-#include "localization/Languages.h"
+#include "localization/Language.h"
 
 #include "platform/core/Asset.h"
 #include "platform/core/ComponentRegistry.h"
@@ -19,9 +19,6 @@ public:
     Engine::PrefabRef _languagePrefab;         // one entry, with a LanguageButton
     Engine::Ref<Engine::GameObject> _languages;  // the container the entries go into
 
-    // The list shown (resource "Languages"), read when the screen is made.
-    const Languages& LanguagesList() const { return _languagesList; }
-
     // Builds the entries; a missing container or template is logged and leaves the list empty.
     void Awake() override;
 
@@ -30,8 +27,6 @@ public:
 private:
     // Makes the entry of `language` under `container`; false (logged) when it cannot be made.
     bool AddEntry(const Language& language, Engine::GameObject& container);
-
-    Languages _languagesList;
 };
 
 }  // namespace MultiLanguage

@@ -1,6 +1,7 @@
 // The localization subsystem's component types.
 #include "localization/LocalizationComponents.h"
 
+#include "localization/GameMessages.h"
 #include "localization/LanguageButton.h"
 #include "localization/LanguagesManager.h"
 #include "localization/MultiLanguageLayoutElement.h"
@@ -15,4 +16,5 @@ void RegisterLocalizationComponents(Engine::ComponentRegistry& registry) {
     MultiLanguage::LanguagesManager::Register(registry);
     MultiLanguage::LanguageButton::Register(registry);
     MultiLanguage::MultiLanguageTextPic::Register(registry);
+    MultiLanguage::GameMessages::Register(registry);
 }

@@ -84,25 +84,6 @@ std::string Quoted(std::string_view text) {
     return "\"" + std::string(text.substr(0, QUOTED_TEXT)) + (text.size() > QUOTED_TEXT ? "...\"" : "\"");
 }
 
-// The line of the mesh that character `character` was laid out on (the last line for an index
-// past every line).
-size_t LineOf(const Engine::TextMesh& mesh, size_t character) {
-    for (size_t line = 0; line < mesh.lines.size(); ++line) {
-        const Engine::TextLine& l = mesh.lines[line];
-        if (character < l.firstCharacter + l.characterCount) return line;
-    }
-    return mesh.lines.empty() ? 0 : mesh.lines.size() - 1;
-}
-
-// Grows `box` to hold `p`.
-void Include(Engine::Rect& box, Engine::Vec2 p) {
-    const float left = std::min(box.x, p.x);
-    const float bottom = std::min(box.y, p.y);
-    const float right = std::max(box.x + box.width, p.x);
-    const float top = std::max(box.y + box.height, p.y);
-    box = {left, bottom, right - left, top - bottom};
-}
-
 }  // namespace
 
 const std::string& MultiLanguageTextPic::GetOutputText() {
@@ -118,18 +99,18 @@ const std::string& MultiLanguageTextPic::GetOutputText() {
         BuildOutputText(_builtFrom);
         _outputCurrent = true;
     }
-    return m_OutputText;
+    return _outputText;
 }
 
 void MultiLanguageTextPic::BuildOutputText(const OutputInputs& inputs) {
-    const std::string previousOutput = m_OutputText;
-    std::vector<HrefInfo> previousLinks = std::move(m_HrefInfos);
+    const std::string previousOutput = _outputText;
+    std::vector<HrefInfo> previousLinks = std::move(_hrefInfos);
     ProcessLinks(ReplaceIcons(ReplaceColorTokens(inputs), inputs.fontSize));
     FindPlaceholders();
     // The same output lays out the same mesh, which is not built again: its tap boxes still hold
     // (the links' names may differ, as NAME is not part of the output).
-    if (m_OutputText != previousOutput || previousLinks.size() != m_HrefInfos.size()) return;
-    for (size_t i = 0; i < m_HrefInfos.size(); ++i) m_HrefInfos[i].boxes = std::move(previousLinks[i].boxes);
+    if (_outputText != previousOutput || previousLinks.size() != _hrefInfos.size()) return;
+    for (size_t i = 0; i < _hrefInfos.size(); ++i) _hrefInfos[i].boxes = std::move(previousLinks[i].boxes);
 }
 
 std::string MultiLanguageTextPic::ReplaceColorTokens(const OutputInputs& inputs) const {
@@ -154,7 +135,7 @@ std::string MultiLanguageTextPic::ReplaceIcons(const std::string& text, int font
 // Link tags become the link colour; each link's record says which vertices its text owns. The
 // indices count characters (code points), as the text mesh does.
 void MultiLanguageTextPic::ProcessLinks(const std::string& text) {
-    m_HrefInfos.clear();
+    _hrefInfos.clear();
     std::string output;
     std::string outsideLinks;  // what the pattern left alone, to look for unclosed links in
     size_t cursor = 0;
@@ -168,27 +149,27 @@ void MultiLanguageTextPic::ProcessLinks(const std::string& text) {
         const std::string_view linkText = match.Group(text, 2);
         const int start = static_cast<int>(outputCharacters);
         const int length = static_cast<int>(Engine::Utf8::CodePointCount(linkText));
-        m_HrefInfos.push_back({4 * start, 4 * (start + length) - 1, std::string(match.Group(text, 1)), {}});
+        _hrefInfos.push_back({4 * start, 4 * (start + length) - 1, std::string(match.Group(text, 1)), {}});
         output.append(linkText).append(CLOSE_COLOR);
         outputCharacters += static_cast<size_t>(length) + CLOSE_COLOR.size();
         cursor = match.End();
     }
     output.append(text, cursor, std::string::npos);
     outsideLinks.append(text, cursor, std::string::npos);
-    m_OutputText = std::move(output);
+    _outputText = std::move(output);
     ReportBadMarkup(text, outsideLinks);
 }
 
 void MultiLanguageTextPic::FindPlaceholders() {
-    m_ImagesVertexIndex.clear();
+    _imagesVertexIndex.clear();
     _placeholderNames.clear();
     size_t counted = 0;     // bytes of the output counted so far
     size_t characters = 0;  // code points in them
-    for (const Engine::RegexMatch& match : PlaceholderPattern().Matches(m_OutputText)) {
-        characters += Engine::Utf8::CodePointCount(std::string_view(m_OutputText).substr(counted, match.Start() - counted));
+    for (const Engine::RegexMatch& match : PlaceholderPattern().Matches(_outputText)) {
+        characters += Engine::Utf8::CodePointCount(std::string_view(_outputText).substr(counted, match.Start() - counted));
         counted = match.Start();
-        m_ImagesVertexIndex.push_back(static_cast<int>(4 * characters + 3));
-        _placeholderNames.emplace_back(match.Group(m_OutputText, 1));
+        _imagesVertexIndex.push_back(static_cast<int>(4 * characters + 3));
+        _placeholderNames.emplace_back(match.Group(_outputText, 1));
     }
 }
 
@@ -226,49 +207,26 @@ const IconName* MultiLanguageTextPic::FindIcon(std::string_view name) const {
 
 void MultiLanguageTextPic::ModifyMesh(Engine::TextMesh& mesh) {
     GetOutputText();
-    positions.clear();
+    _iconPositions.clear();
     const Engine::Text* label = GetComponent<Engine::Text>();
     const float half = static_cast<float>((label ? label->fontSize : 0) / 2);
     const size_t count = mesh.vertices.size();
-    for (int v : m_ImagesVertexIndex) {
+    for (int v : _imagesVertexIndex) {
         if (v < 3 || static_cast<size_t>(v) >= count) continue;  // cut off by the box
         // The placeholder's bottom-left corner, moved to the middle of a font-sized square.
         const Engine::Vec2 corner = mesh.vertices[v].position;
-        positions.push_back(Engine::Vec2{corner.x + half, corner.y + half} + imageOffset);
+        _iconPositions.push_back(Engine::Vec2{corner.x + half, corner.y + half} + imageOffset);
         Engine::TextVertex collapsed = mesh.vertices[v];
         collapsed.position = mesh.vertices[v - 3].position;
         for (int k = v - 2; k <= v; ++k) mesh.vertices[k] = collapsed;
     }
-    BuildLinkBoxes(mesh);
-    updateQuad = true;
-}
-
-// One rectangle per line the link text runs over, around the corners of its characters.
-void MultiLanguageTextPic::BuildLinkBoxes(const Engine::TextMesh& mesh) {
-    const size_t count = mesh.vertices.size();
-    for (HrefInfo& link : m_HrefInfos) {
-        link.boxes.clear();
-        if (link.startIndex < 0 || static_cast<size_t>(link.startIndex) >= count) continue;
-        Engine::Rect box{mesh.vertices[link.startIndex].position.x, mesh.vertices[link.startIndex].position.y, 0, 0};
-        size_t line = LineOf(mesh, static_cast<size_t>(link.startIndex) / 4);
-        for (int j = link.startIndex; j <= link.endIndex && static_cast<size_t>(j) < count; ++j) {
-            const Engine::Vec2 p = mesh.vertices[j].position;
-            const size_t lineOfJ = LineOf(mesh, static_cast<size_t>(j) / 4);
-            if (lineOfJ != line) {
-                link.boxes.push_back(box);
-                box = {p.x, p.y, 0, 0};
-                line = lineOfJ;
-            } else {
-                Include(box, p);
-            }
-        }
-        link.boxes.push_back(box);
-    }
+    MeasureLinkBoxes(mesh, _hrefInfos);
+    _placeIcons = true;
 }
 
 std::vector<Engine::UiImage*> MultiLanguageTextPic::ImagesPool() const {
     std::vector<Engine::UiImage*> images;
-    for (const auto& image : m_ImagesPool) {
+    for (const auto& image : _imagesPool) {
         if (Engine::UiImage* live = image.Get()) images.push_back(live);
     }
     return images;
@@ -279,24 +237,23 @@ void MultiLanguageTextPic::UpdateQuadImage() {
     const size_t needed = _placeholderNames.size();
     for (size_t i = 0; i < needed; ++i) PlaceImage(TakeImage(i, needed), _placeholderNames[i], i);
     CullImagesFrom(needed);
-    clearImages = !culled_ImagesPool.empty();
 }
 
 // Image `index` of the pool: the pool drops images that are gone, refills from the images on
 // this object and below when it is empty, and grows by one new child image when it holds fewer
 // than `needed`.
 Engine::UiImage& MultiLanguageTextPic::TakeImage(size_t index, size_t needed) {
-    std::erase_if(m_ImagesPool, [](const Engine::Ref<Engine::UiImage>& image) { return !image; });
-    if (m_ImagesPool.empty()) {
-        for (Engine::UiImage* image : Owner().GetComponentsInChildren<Engine::UiImage>(true)) m_ImagesPool.emplace_back(image);
+    std::erase_if(_imagesPool, [](const Engine::Ref<Engine::UiImage>& image) { return !image; });
+    if (_imagesPool.empty()) {
+        for (Engine::UiImage* image : Owner().GetComponentsInChildren<Engine::UiImage>(true)) _imagesPool.emplace_back(image);
     }
-    if (m_ImagesPool.size() < needed) {
+    if (_imagesPool.size() < needed) {
         Engine::GameObject& icon = GetWorld().CreateObject("Icon", &Owner(), true);
         Engine::UiImage* image = icon.AddComponent<Engine::UiImage>();
         image->raycastTarget = false;  // taps go to the text and its links
-        m_ImagesPool.emplace_back(image);
+        _imagesPool.emplace_back(image);
     }
-    return *m_ImagesPool[std::min(index, m_ImagesPool.size() - 1)].Get();
+    return *_imagesPool[std::min(index, _imagesPool.size() - 1)].Get();
 }
 
 // Gives the image the icon named `name` at placeholder `index`; an image for a name that no
@@ -317,41 +274,40 @@ void MultiLanguageTextPic::PlaceImage(Engine::UiImage& image, std::string_view n
     // Anchored at the text's pivot, so the anchored position is a point of the text's own space.
     const Engine::RectTransform* own = Owner().GetRectTransform();
     if (own && image.Owner().Parent() == &Owner()) rect->anchorMin = rect->anchorMax = own->pivot;
-    if (index < positions.size()) rect->anchoredPosition = positions[index] + icon->offset;
+    if (index < _iconPositions.size()) rect->anchoredPosition = _iconPositions[index] + icon->offset;
 }
 
 // Takes the images from `count` on out of use: hidden now, destroyed at the end of the frame.
 void MultiLanguageTextPic::CullImagesFrom(size_t count) {
-    while (m_ImagesPool.size() > count) {
-        if (Engine::UiImage* image = m_ImagesPool.back().Get()) {
+    while (_imagesPool.size() > count) {
+        if (Engine::UiImage* image = _imagesPool.back().Get()) {
             const Engine::ObjectHandle object = image->Owner().Handle();
-            if (std::find(culled_ImagesPool.begin(), culled_ImagesPool.end(), object) == culled_ImagesPool.end()) {
-                culled_ImagesPool.push_back(object);
+            if (std::find(_culledImages.begin(), _culledImages.end(), object) == _culledImages.end()) {
+                _culledImages.push_back(object);
             }
             image->SetEnabled(false);
         }
-        m_ImagesPool.pop_back();
+        _imagesPool.pop_back();
     }
 }
 
 void MultiLanguageTextPic::DestroyCulledImages() {
-    for (Engine::ObjectHandle handle : culled_ImagesPool) {
+    for (Engine::ObjectHandle handle : _culledImages) {
         // An authored image on the text's own object is taken out of use but never destroyed
         // with the text's object.
         Engine::GameObject* object = GetWorld().Get(handle);
         if (object && object != &Owner()) GetWorld().DestroyImmediate(*object);
     }
-    culled_ImagesPool.clear();
-    clearImages = false;
+    _culledImages.clear();
 }
 
 void MultiLanguageTextPic::ResetIconList() {
     _outputCurrent = false;
-    updateQuad = true;
+    _placeIcons = true;
     if (Engine::Text* label = GetComponent<Engine::Text>()) label->SetVerticesDirty();
 }
 
-void MultiLanguageTextPic::MultiLanguageManagerOnOnLanguageChange() {
+void MultiLanguageTextPic::ReloadColorWords() {
     for (size_t i = 0; i < COLOR_TOKENS.size(); ++i) {
         const std::optional<std::string> word = MultiLanguageManager::TryGetTranslateString(std::string(COLOR_TOKENS[i].wordId));
         _words[i] = word.value_or(std::string());
@@ -364,15 +320,15 @@ Engine::Routine MultiLanguageTextPic::EndOfFrameWork() {
     while (true) {
         co_await Engine::EndOfFrame();
         const Engine::Text* label = GetComponent<Engine::Text>();
-        if (label && label->text != previousText) {
-            previousText = label->text;
-            updateQuad = true;
+        if (label && label->text != _previousText) {
+            _previousText = label->text;
+            _placeIcons = true;
         }
-        if (updateQuad) {
+        if (_placeIcons) {
             UpdateQuadImage();
-            updateQuad = false;
+            _placeIcons = false;
         }
-        if (clearImages) DestroyCulledImages();
+        if (!_culledImages.empty()) DestroyCulledImages();
     }
 }
 
@@ -380,7 +336,7 @@ uint32_t MultiLanguageTextPic::HandledPointerEvents() const {
     // Only a text with links or a button of its own takes pointer events, so a label inside a
     // button leaves the button's presses alone.
     uint32_t handled = 0;
-    if (!m_HrefInfos.empty()) handled |= Engine::PointerEvents::CLICK | Engine::PointerEvents::ENTER | Engine::PointerEvents::EXIT;
+    if (!_hrefInfos.empty()) handled |= Engine::PointerEvents::CLICK | Engine::PointerEvents::ENTER | Engine::PointerEvents::EXIT;
     if (ActiveButton()) handled |= Engine::PointerEvents::ENTER | Engine::PointerEvents::EXIT | Engine::PointerEvents::SELECT;
     return handled;
 }
@@ -390,7 +346,7 @@ void MultiLanguageTextPic::OnPointerClick(const Engine::PointerEventData& data) 
     const std::optional<Engine::Affine2> localFromScreen = screenFromLocal ? Engine::Inverse(*screenFromLocal) : std::nullopt;
     if (!localFromScreen) return;
     const Engine::Vec2 local = localFromScreen->Apply(data.position);
-    for (const HrefInfo& link : m_HrefInfos) {
+    for (const HrefInfo& link : _hrefInfos) {
         for (const Engine::Rect& box : link.boxes) {
             if (!box.Contains(local)) continue;
             const std::string name = link.name;  // a listener may change the text
@@ -425,24 +381,24 @@ void MultiLanguageTextPic::TintImages(Engine::Color color) {
 }
 
 Engine::Button* MultiLanguageTextPic::ActiveButton() const {
-    Engine::Button* owned = button.Get();
+    Engine::Button* owned = _button.Get();
     return owned && owned->IsActiveAndEnabled() ? owned : nullptr;
 }
 
 void MultiLanguageTextPic::Awake() {
     // Subscribed before the text's own language handler, so the colour words are current when
     // the text is translated again.
-    MultiLanguageManagerOnOnLanguageChange();
-    _wordsSubscription = MultiLanguageManager::OnLanguageChange.Subscribe([this] { MultiLanguageManagerOnOnLanguageChange(); });
+    ReloadColorWords();
+    _wordsSubscription = MultiLanguageManager::OnLanguageChange.Subscribe([this] { ReloadColorWords(); });
     MultiLanguageText::Awake();
 }
 
-void MultiLanguageTextPic::Start() { button = GetComponent<Engine::Button>(); }
+void MultiLanguageTextPic::Start() { _button = GetComponent<Engine::Button>(); }
 
 void MultiLanguageTextPic::OnEnable() {
     MultiLanguageText::OnEnable();
     for (Engine::UiImage* image : ImagesPool()) image->SetEnabled(true);
-    updateQuad = true;
+    _placeIcons = true;
     StartCoroutine(EndOfFrameWork());
 }
 
@@ -450,7 +406,7 @@ void MultiLanguageTextPic::OnDisable() {
     MultiLanguageText::OnDisable();
     for (Engine::UiImage* image : ImagesPool()) image->SetEnabled(false);
     // The end-of-frame routine stops with the component: images already out of use go now.
-    if (clearImages) DestroyCulledImages();
+    if (!_culledImages.empty()) DestroyCulledImages();
 }
 
 void MultiLanguageTextPic::OnDestroy() {

@@ -63,14 +63,14 @@ public:
     void ResetIconList();
     // Reloads the seven colour words of the current language ("Red", "Blue", "Purple",
     // "Yellow", "Orange", "Brown", "Green"); a missing id leaves its word empty.
-    void MultiLanguageManagerOnOnLanguageChange();
+    void ReloadColorWords();
 
     // One record per link of the output text, in text order, with its tap rectangles.
-    const std::vector<HrefInfo>& HrefInfos() const { return m_HrefInfos; }
+    const std::vector<HrefInfo>& HrefInfos() const { return _hrefInfos; }
     // For each placeholder of the output text, in order, its bottom-left vertex (4k + 3).
-    const std::vector<int>& ImagesVertexIndex() const { return m_ImagesVertexIndex; }
+    const std::vector<int>& ImagesVertexIndex() const { return _imagesVertexIndex; }
     // Icon centres measured on the last mesh, own space of the text.
-    const std::vector<Engine::Vec2>& IconPositions() const { return positions; }
+    const std::vector<Engine::Vec2>& IconPositions() const { return _iconPositions; }
     // The icon images in use, in icon order (those still alive).
     std::vector<Engine::UiImage*> ImagesPool() const;
 
@@ -109,7 +109,6 @@ private:
     void FindPlaceholders();
     void ReportBadMarkup(const std::string& text, const std::string& withoutLinks);
     const IconName* FindIcon(std::string_view name) const;
-    void BuildLinkBoxes(const Engine::TextMesh& mesh);
     Engine::UiImage& TakeImage(size_t index, size_t needed);
     void PlaceImage(Engine::UiImage& image, std::string_view name, size_t index) const;
     void CullImagesFrom(size_t count);
@@ -118,19 +117,18 @@ private:
     Engine::Button* ActiveButton() const;
     Engine::Routine EndOfFrameWork();
 
-    std::vector<Engine::Ref<Engine::UiImage>> m_ImagesPool;
-    std::vector<Engine::ObjectHandle> culled_ImagesPool;
-    bool clearImages = false;
-    std::vector<int> m_ImagesVertexIndex;
+    std::vector<Engine::Ref<Engine::UiImage>> _imagesPool;  // the icon images, in icon order
+    std::vector<Engine::ObjectHandle> _culledImages;  // out of use, destroyed at the frame's end
+    std::vector<int> _imagesVertexIndex;
     std::vector<std::string> _placeholderNames;  // group 1 of each placeholder, in order
-    bool updateQuad = false;
-    std::string m_OutputText;
+    bool _placeIcons = false;  // the icon images are placed again at the frame's end
+    std::string _outputText;
     OutputInputs _builtFrom;
     bool _outputCurrent = false;
-    Engine::Ref<Engine::Button> button;
-    std::vector<Engine::Vec2> positions;
-    std::string previousText;
-    std::vector<HrefInfo> m_HrefInfos;
+    Engine::Ref<Engine::Button> _button;  // the button on the text's own object, if any
+    std::vector<Engine::Vec2> _iconPositions;
+    std::string _previousText;  // the string the icons were last placed for
+    std::vector<HrefInfo> _hrefInfos;
     std::array<std::string, 7> _words;  // red, blue, purple, yellow, orange, brown, green
     std::set<std::string> _reportedTexts;  // strings whose bad markup was logged already
     Engine::SubscriptionId _wordsSubscription = 0;

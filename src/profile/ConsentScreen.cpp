@@ -2,6 +2,7 @@
 #include "profile/ConsentScreen.h"
 
 #include "platform/anim/Animator.h"
+#include "platform/anim/PanelAnimation.h"
 #include "platform/app/PlayerPrefs.h"
 #include "platform/base/ResetHooks.h"
 #include "platform/core/GameObject.h"
@@ -42,15 +43,7 @@ void ConsentScreen::Answer(bool personalized) {
 void ConsentScreen::OpenPrivacyPolicy() { Utilities::OpenPrivacyPolicy(); }
 
 Engine::Routine ConsentScreen::Close() {
-    Engine::Ref<Engine::Animator> animator = GetComponent<Engine::Animator>();
-    if (Engine::Animator* playing = animator.Get()) {
-        playing->SetTrigger("hide");
-        co_await Engine::NextFrame();
-        co_await Engine::WaitUntil([animator] {
-            const Engine::Animator* current = animator.Get();
-            return !current || current->GetCurrentStateInfo(0).normalizedTime > 1.0f;
-        });
-    }
+    co_await Engine::PlayPanelAnimation(&Owner(), "hide");
     Owner().SetActive(false);
 }
 

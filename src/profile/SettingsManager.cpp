@@ -1,6 +1,7 @@
 // The settings screen's switches, language name and links.
 #include "profile/SettingsManager.h"
 
+#include "localization/Languages.h"
 #include "localization/MultiLanguageManager.h"
 #include "platform/base/Log.h"
 #include "platform/core/GameObject.h"
@@ -13,7 +14,10 @@
 namespace UITemplate {
 
 void SettingsManager::Awake() {
-    _languages = MultiLanguage::Languages::Load();
+    const MultiLanguage::Languages shipped = MultiLanguage::Languages::Load();
+    for (const MultiLanguage::Language& language : shipped.LanguageList) {
+        _languageNames.emplace(language.LanguageCode, language.LanguageString);
+    }
     ShowLanguageName();
 }
 
@@ -45,13 +49,8 @@ void SettingsManager::Unsubscribe() {
 void SettingsManager::ShowLanguageName() {
     Engine::Text* text = _languageText.Get();
     if (!text) return;
-    const std::string& current = MultiLanguage::MultiLanguageManager::CurrentLanguage();
-    for (const MultiLanguage::Language& language : _languages.LanguageList) {
-        if (language.LanguageCode == current) {
-            text->text = language.LanguageString;
-            return;
-        }
-    }
+    const auto name = _languageNames.find(MultiLanguage::MultiLanguageManager::CurrentLanguage());
+    if (name != _languageNames.end()) text->text = name->second;
 }
 
 std::optional<bool> SettingsManager::Flip(const Engine::Ref<Engine::Toggle>& toggle) {

@@ -4,13 +4,13 @@
 // profile; every closing saves the profile.
 #pragma once
 
-#include "localization/Languages.h"
-
 #include "platform/base/Event.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Ref.h"
 
+#include <map>
 #include <optional>
+#include <string>
 
 namespace Engine {
 class Text;
@@ -45,7 +45,7 @@ public:
     // Shows the name of the current language's entry; without an entry the text stays.
     void ShowLanguageName();
 
-    // Reads the language list and shows the current language's name.
+    // Reads the shipped languages' names and shows the current one.
     void Awake() override;
     // Sets the switches from the profile (effects, consent, music) and follows language
     // changes and consent answers while open.
@@ -60,7 +60,7 @@ private:
     static std::optional<bool> Flip(const Engine::Ref<Engine::Toggle>& toggle);
     void Unsubscribe();
 
-    MultiLanguage::Languages _languages;  // the shipped list, read when the screen is made
+    std::map<std::string, std::string> _languageNames;  // code -> own name, read when the screen is made
     Engine::SubscriptionId _languageSubscription = 0;
     Engine::SubscriptionId _consentSubscription = 0;
     bool _reportedNoConsentScreen = false;

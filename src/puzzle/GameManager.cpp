@@ -14,13 +14,16 @@
 #include "puzzle/LevelNavigation.h"
 #include "puzzle/LevelSkip.h"
 #include "puzzle/SoundManager.h"
+#include "services/ScreenshotMaker.h"
 #include "ui_state/GameEvents.h"
 
 void GameManager::Awake() {
     Engine::Time::SetTargetFrameRate(60);
     Engine::Time::SetVSyncCount(0);
     if (!Engine::KeepFirstAcrossScenes(*this, instance)) return;
-    _overlays.Wire([this](int width, int height) { OnBeforeScreenshot(width, height); });
+    _overlays.Wire();
+    _screenshotSubscription = UITemplate::ScreenshotMaker::BeforeScreenshot.Subscribe(
+        [this](int width, int height) { OnBeforeScreenshot(width, height); });
     // Skipping is the pause panel's, so only a level being played is skipped.
     _skipSubscription = UITemplate::GameEvents::OnSkipAction.Subscribe([this] {
         if (_overlays.InLevel()) LevelSkip::SkipCurrentLevel(_result.goalAchieved);
@@ -41,6 +44,7 @@ void GameManager::OnApplicationQuit() {
 
 void GameManager::OnDestroy() {
     _overlays.Unwire();
+    UITemplate::ScreenshotMaker::BeforeScreenshot.Unsubscribe(_screenshotSubscription);
     UITemplate::GameEvents::OnSkipAction.Unsubscribe(_skipSubscription);
     if (instance == this) instance = nullptr;
 }
@@ -61,7 +65,7 @@ void GameManager::LoadLevel() {
 }
 
 void GameManager::UpdateLevel() {
-    if (_overlays.Checking() || _walk.Checking()) return;
+    if (_overlays.HoldsBoard() || _walk.Checking()) return;
     if (_input.BoardState() == BoardInput::NO_MOVE && !_board.BallMoving()) {
         _walk.RecheckWhenGrown(_board, _result.goalAchieved);
     }

@@ -68,7 +68,8 @@ public:
     // Fits the main camera to a screen of `width` x `height` pixels (captures its base size once).
     void OnBeforeScreenshot(int width, int height);
 
-    // The living controller also wires the overlays and the pause panel's skip.
+    // The living controller also wires the overlays, the pause panel's skip and the camera fit
+    // before a store screenshot.
     void Awake() override;
     void Start() override;
     void OnApplicationQuit() override;
@@ -91,4 +92,5 @@ private:
     CameraFit _cameraFit;
     LevelOverlays _overlays{*this, {SettingsPrefab, GDPRPrefab, PausePrefab, RatePrefab, LanguagesPrefab}};
     Engine::SubscriptionId _skipSubscription = 0;
+    Engine::SubscriptionId _screenshotSubscription = 0;
 };

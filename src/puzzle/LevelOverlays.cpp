@@ -2,24 +2,23 @@
 // hold on the board.
 #include "puzzle/LevelOverlays.h"
 
+#include "platform/anim/PanelAnimation.h"
 #include "platform/base/Log.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "profile/SettingsManager.h"
-#include "services/ScreenshotMaker.h"
 #include "ui_state/GameManager.h"
 #include "ui_state/GameState.h"
-#include "ui_state/PanelAnimation.h"
+#include "ui_state/PanelStacking.h"
 
 using UITemplate::GameState;
 
 LevelOverlays::LevelOverlays(Engine::Component& owner, Templates templates) : _owner(owner), _templates(templates) {}
 
-void LevelOverlays::Wire(std::function<void(int, int)> beforeScreenshot) {
+void LevelOverlays::Wire() {
     if (_inited) return;
     _inited = true;
-    _screenshotSubscription = UITemplate::ScreenshotMaker::BeforeScreenshot.Subscribe(std::move(beforeScreenshot));
     _stateSubscription = UITemplate::GameManager::OnGameStateChanged.Subscribe(
         [this](GameState lastState, GameState newState) { OnGameStateChanged(lastState, newState); });
     if (Engine::SceneManager::HasCurrent()) {
@@ -30,7 +29,6 @@ void LevelOverlays::Wire(std::function<void(int, int)> beforeScreenshot) {
 
 void LevelOverlays::Unwire() {
     if (!_inited) return;
-    UITemplate::ScreenshotMaker::BeforeScreenshot.Unsubscribe(_screenshotSubscription);
     UITemplate::GameManager::OnGameStateChanged.Unsubscribe(_stateSubscription);
     // The scene manager may have gone first (the game shutting down).
     if (_scenes && Engine::SceneManager::HasCurrent() && &Engine::SceneManager::Current() == _scenes) {
@@ -42,7 +40,7 @@ void LevelOverlays::Unwire() {
 
 void LevelOverlays::BeginLevel(Engine::GameObject* canvas) {
     _canvas = canvas;
-    _checking = false;
+    _holdsBoard = false;
     Engine::Time::SetTimeScale(1.0f);
     UITemplate::GameManager::SetGameState(GameState::GamePlay);
 }
@@ -69,29 +67,33 @@ Engine::GameObject* LevelOverlays::PanelOf(GameState state) const {
 }
 
 Engine::GameObject* LevelOverlays::PanelToHide(GameState lastState, GameState newState) const {
-    const bool settingsStaysBeneath =
-        lastState == GameState::Settings && (newState == GameState::Rate || newState == GameState::Languages);
-    return settingsStaysBeneath ? nullptr : PanelOf(lastState);
+    return UITemplate::KeepsPanelBeneath(lastState, newState) ? nullptr : PanelOf(lastState);
 }
 
 Engine::Routine LevelOverlays::Transition(GameState lastState, GameState newState) {
     _transitioning = true;
     UITemplate::GameManager::SetBlockChangeGameState(true);
 
-    // The game-platform message opens on top of the current panel without hiding it.
     const Engine::Ref<Engine::GameObject> hidden = PanelToHide(lastState, newState);
-    if (hidden && newState != GameState::GamePlatformMessage) {
-        co_await UITemplate::PlayPanelAnimation(hidden, "hide");
+    if (hidden) {
+        co_await Engine::PlayPanelAnimation(hidden, "hide");
         if (Engine::GameObject* panel = hidden.Get()) _owner.GetWorld().Destroy(*panel);
     }
 
+    HoldBoardFor(newState);
     const Engine::Ref<Engine::GameObject> shown = PreparePanel(newState);
     if (Engine::GameObject* panel = shown.Get()) {
         panel->SetActive(true);
         if (Engine::GameObject* consent = _gdpr.Get()) consent->SetAsLastSibling();  // it draws on top
-        co_await UITemplate::PlayPanelAnimation(shown, "show");
+        co_await Engine::PlayPanelAnimation(shown, "show");
     }
     EndTransition();
+}
+
+void LevelOverlays::HoldBoardFor(GameState newState) {
+    if (newState != GameState::Pause && newState != GameState::GamePlay) return;
+    _holdsBoard = newState == GameState::Pause;
+    Engine::Time::SetTimeScale(_holdsBoard ? 0.0f : 1.0f);
 }
 
 Engine::GameObject* LevelOverlays::PreparePanel(GameState newState) {
@@ -99,14 +101,7 @@ Engine::GameObject* LevelOverlays::PreparePanel(GameState newState) {
         case GameState::Settings:
             MakeSettings();
             return _settings.Get();
-        case GameState::Pause:
-            Engine::Time::SetTimeScale(0.0f);
-            _checking = true;
-            return Remake(_pause, _templates.pause, "PausePrefab");
-        case GameState::GamePlay:
-            Engine::Time::SetTimeScale(1.0f);
-            _checking = false;
-            return nullptr;
+        case GameState::Pause: return Remake(_pause, _templates.pause, "PausePrefab");
         case GameState::Rate: return Remake(_rate, _templates.rate, "RatePrefab");
         case GameState::Languages: return Remake(_languages, _templates.languages, "LanguagesPrefab");
         default: return nullptr;

@@ -14,7 +14,6 @@
 #include "platform/core/Ref.h"
 
 #include <cstdint>
-#include <functional>
 #include <set>
 #include <string>
 
@@ -40,9 +39,8 @@ public:
     // `owner` runs the transition routines and outlives the overlays' subscriptions.
     LevelOverlays(Engine::Component& owner, Templates templates);
 
-    // Listens to screen-state changes and scene loads, and hands every BeforeScreenshot (width,
-    // height in pixels) to `beforeScreenshot`; sets _inited. Call once, from the owner's Awake.
-    void Wire(std::function<void(int, int)> beforeScreenshot);
+    // Listens to screen-state changes and scene loads. Call once, from the owner's Awake.
+    void Wire();
     // Stops the subscriptions when Wire ran.
     void Unwire();
 
@@ -58,11 +56,9 @@ public:
     void OnGameStateChanged(UITemplate::GameState lastState, UITemplate::GameState newState);
 
     // True while the pause panel holds the board: the controller's per-frame step does nothing.
-    bool Checking() const { return _checking; }
+    bool HoldsBoard() const { return _holdsBoard; }
     // True while a level's "Canvas" lives, so the overlays answer state changes.
     bool InLevel() const { return static_cast<bool>(_canvas); }
-    // True while a transition of the overlays holds BlockChangeGameState.
-    bool Transitioning() const { return _transitioning; }
     // The live panel of `state` (Settings, Pause, Rate, Languages), or null.
     Engine::GameObject* PanelOf(UITemplate::GameState state) const;
     // The consent screen made beside the settings panel, or null.
@@ -70,10 +66,13 @@ public:
 
 private:
     Engine::Routine Transition(UITemplate::GameState lastState, UITemplate::GameState newState);
-    // The live panel to hide when leaving `lastState` for `newState`.
+    // The live panel to hide when leaving `lastState` for `newState`; null for one that stays
+    // up beneath the next (KeepsPanelBeneath).
     Engine::GameObject* PanelToHide(UITemplate::GameState lastState, UITemplate::GameState newState) const;
-    // Makes (or for settings, reuses) the panel of `newState` and applies its effect on the
-    // board; null for states without a panel.
+    // Entering Pause holds the board (time scale 0, the controller's step idle); entering
+    // GamePlay lets it go. Other states leave it as it is.
+    void HoldBoardFor(UITemplate::GameState newState);
+    // Makes (or for settings, reuses) the panel of `newState`; null for states without a panel.
     Engine::GameObject* PreparePanel(UITemplate::GameState newState);
     void MakeSettings();
     // Makes a fresh panel into `slot`. One still up there (left open beneath a game-platform
@@ -92,12 +91,11 @@ private:
     Engine::Ref<Engine::GameObject> _pause;
     Engine::Ref<Engine::GameObject> _rate;
     Engine::Ref<Engine::GameObject> _languages;
-    bool _checking = false;
+    bool _holdsBoard = false;
     bool _inited = false;
     bool _transitioning = false;
     Engine::RoutineId _transition = 0;
     Engine::SubscriptionId _stateSubscription = 0;
-    Engine::SubscriptionId _screenshotSubscription = 0;
     Engine::SceneManager* _scenes = nullptr;  // whose SceneLoaded is subscribed
     Engine::SubscriptionId _sceneSubscription = 0;
     std::set<std::string> _reported;  // template fields already logged as unusable

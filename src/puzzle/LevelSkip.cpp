@@ -12,18 +12,21 @@
 
 namespace LevelSkip {
 
+int Price() { return UITemplate::Utilities::AppInfo().NumCoinForSkipGame; }
+
+bool Affordable() { return UITemplate::Scores::Instance().Coin() >= Price(); }
+
 bool SkipCurrentLevel(bool levelWon) {
     if (levelWon) {
         LevelNavigation::PlayNextLevel();
         return true;
     }
     UITemplate::GameScores& profile = UITemplate::Scores::Instance();
-    const int price = UITemplate::Utilities::AppInfo().NumCoinForSkipGame;
-    if (profile.Coin() < price) {
-        Engine::Log::Write("Skip refused: " + std::to_string(profile.Coin()) + " coins, the skip costs " + std::to_string(price));
+    if (!Affordable()) {
+        Engine::Log::Write("Skip refused: " + std::to_string(profile.Coin()) + " coins, the skip costs " + std::to_string(Price()));
         return false;
     }
-    profile.SetCoin(profile.Coin() - price);
+    profile.SetCoin(profile.Coin() - Price());
     // Passed without stars: best stars already earned stay, the next level is unlocked.
     ProgressRecords::RecordSolvedLevel(Engine::PlayerPrefs::Store(), LevelNavigation::levelMode, LevelNavigation::currentPack,
                                        LevelNavigation::currentLevel, 0, LevelNavigation::currentMode_maxLevels,

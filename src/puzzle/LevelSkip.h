@@ -7,6 +7,11 @@
 
 namespace LevelSkip {
 
+// The skip price in coins: NumCoinForSkipGame of the application record.
+int Price();
+// True while the player's coins cover the price.
+bool Affordable();
+
 // Pays for and skips the level being played (`levelWon`: it has been solved already, nothing
 // is paid); false (logged, nothing changed) when the balance is below the price.
 bool SkipCurrentLevel(bool levelWon);

@@ -14,6 +14,7 @@
 #include "puzzle/LevelCompletedDialog.h"
 #include "puzzle/LevelHud.h"
 #include "puzzle/LevelLoader.h"
+#include "puzzle/PauseManager.h"
 #include "puzzle/Shake.h"
 #include "puzzle/SoundManager.h"
 #include "puzzle/StartupObjects.h"
@@ -34,6 +35,7 @@ void RegisterPuzzleComponents(Engine::ComponentRegistry& registry) {
     LevelCompletedDialog::Register(registry);
     LevelHud::Register(registry);
     LevelLoader::Register(registry);
+    UITemplate::PauseManager::Register(registry);
     Shake::Register(registry);
     SoundManager::Register(registry);
     StartupObjects::Register(registry);

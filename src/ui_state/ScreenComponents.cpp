@@ -2,11 +2,9 @@
 #include "ui_state/ScreenComponents.h"
 
 #include "ui_state/MakeGridFlexibleAgain.h"
-#include "ui_state/PauseManager.h"
 #include "ui_state/UiManager.h"
 
 void RegisterScreenComponents(Engine::ComponentRegistry& registry) {
     UITemplate::UiManager::Register(registry);
-    UITemplate::PauseManager::Register(registry);
     UITemplate::MakeGridFlexibleAgain::Register(registry);
 }

@@ -1,12 +1,13 @@
 // The panel switcher: hide and show transitions driven by the panels' animators.
 #include "ui_state/UiManager.h"
 
+#include "platform/anim/PanelAnimation.h"
 #include "platform/base/Log.h"
 #include "platform/base/ResetHooks.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "ui_state/GameManager.h"
-#include "ui_state/PanelAnimation.h"
+#include "ui_state/PanelStacking.h"
 
 namespace UITemplate {
 namespace {
@@ -61,13 +62,11 @@ Engine::GameObject* UiManager::PanelOf(GameState state) const {
 }
 
 Engine::GameObject* UiManager::PanelToHide(GameState lastState, GameState newState) const {
-    const bool settingsStaysBeneath =
-        lastState == GameState::Settings && (newState == GameState::Rate || newState == GameState::Languages);
-    return settingsStaysBeneath ? nullptr : PanelOf(lastState);
+    return KeepsPanelBeneath(lastState, newState) ? nullptr : PanelOf(lastState);
 }
 
 bool UiManager::HasAnimator(const Engine::GameObject& panel) {
-    const bool has = HasPanelAnimator(panel);
+    const bool has = Engine::HasPanelAnimator(panel);
     if (!has && _reportedWithoutAnimator.insert(&panel).second) {
         Engine::Log::Write("UiManager: panel \"" + panel.Name() + "\" has no Animator; it is switched without animation");
     }
@@ -83,10 +82,9 @@ Engine::Routine UiManager::AnimationTransition(GameState lastState, GameState ne
         co_return;
     }
 
-    // The game-platform message opens on top of the current panel without hiding it.
     Engine::Ref<Engine::GameObject> hidden = PanelToHide(lastState, newState);
-    if (hidden && newState != GameState::GamePlatformMessage) {
-        if (HasAnimator(*hidden.Get())) co_await PlayPanelAnimation(hidden, "hide");
+    if (hidden) {
+        if (HasAnimator(*hidden.Get())) co_await Engine::PlayPanelAnimation(hidden, "hide");
         if (Engine::GameObject* panel = hidden.Get()) panel->SetActive(false);
     }
 
@@ -104,7 +102,7 @@ Engine::Routine UiManager::AnimationTransition(GameState lastState, GameState ne
         trigger = "firstShow";
     }
     shown->SetActive(true);
-    if (HasAnimator(*shown)) co_await PlayPanelAnimation(shown, trigger);
+    if (HasAnimator(*shown)) co_await Engine::PlayPanelAnimation(shown, trigger);
     GameManager::SetBlockChangeGameState(false);
 }
 

@@ -60,8 +60,8 @@ public:
     static void Register(Engine::ComponentRegistry& registry);
 
 private:
-    // The panel to hide when leaving `lastState` for `newState`: the settings panel stays up
-    // beneath the rate and language panels.
+    // The panel to hide when leaving `lastState` for `newState`; null for one that stays up
+    // beneath the next (KeepsPanelBeneath).
     Engine::GameObject* PanelToHide(GameState lastState, GameState newState) const;
     // Whether `panel` has an Animator; one log line per panel that has none.
     bool HasAnimator(const Engine::GameObject& panel);

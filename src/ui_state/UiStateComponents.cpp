@@ -4,10 +4,8 @@
 
 #include "ui_state/ChangeStateButton.h"
 #include "ui_state/GameManager.h"
-#include "ui_state/GameMessages.h"
 
 void RegisterUiStateComponents(Engine::ComponentRegistry& registry) {
     UITemplate::GameManager::Register(registry);
     UITemplate::ChangeStateButton::Register(registry);
-    UITemplate::GameMessages::Register(registry);
 }

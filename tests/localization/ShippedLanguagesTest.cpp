@@ -7,6 +7,8 @@
 #include "localization/Languages.h"
 #include "localization/MultiLanguageManager.h"
 
+#include "platform/text/Regex.h"
+
 #include "support/LogGuard.h"
 
 #include <nlohmann/json.hpp>
@@ -15,7 +17,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -49,11 +50,9 @@ const std::vector<std::string> REQUIRED_LANGUAGES = {"en", "de", "fr", "es", "it
 
 // Markup a translation must carry over unchanged: "${...}" tokens, link tags and icon tokens.
 std::multiset<std::string> Markup(const std::string& text) {
-    static const std::regex pattern(R"(\$\{[^}]*\}|<a href=[^>]*>|</a>|\[[A-Za-z0-9_-]+\])");
+    static const Engine::Regex pattern(R"(\$\{[^}]*\}|<a href=[^>]*>|</a>|\[[A-Za-z0-9_-]+\])");
     std::multiset<std::string> found;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it) {
-        found.insert(it->str());
-    }
+    for (const Engine::RegexMatch& match : pattern.Matches(text)) found.emplace(match.Group(text, 0));
     return found;
 }
 

@@ -81,7 +81,7 @@ TEST_F(LevelOverlaysTest, PlayStartsInGamePlayAndTheBackKeyPausesAndResumesInThe
     ASSERT_TRUE(Settle());
     EXPECT_EQ(StateMachine::GameState(), GameState::GamePlay) << "back from the pause resumes";
     EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
-    EXPECT_FALSE(Overlays().Checking());
+    EXPECT_FALSE(Overlays().HoldsBoard());
     EXPECT_EQ(Overlays().PanelOf(GameState::Pause), nullptr);
     game.Frames(2);
     EXPECT_EQ(Scene(), "LP1_level-1") << "the back key never leaves the level for the grid";
@@ -131,7 +131,7 @@ TEST_F(LevelOverlaysTest, EachStateChangeShowsAndHidesThePanelsTheStateTableName
         }
         EXPECT_EQ(CountOnCanvas("PausePanel"), step.panels.count(GameState::Pause) ? 1 : 0);
         EXPECT_EQ(Engine::Time::TimeScale(), step.paused ? 0.0f : 1.0f);
-        EXPECT_EQ(Overlays().Checking(), step.paused);
+        EXPECT_EQ(Overlays().HoldsBoard(), step.paused);
         if (Engine::GameObject* settings = Overlays().PanelOf(GameState::Settings)) {
             EXPECT_EQ(settings->GetComponent<UITemplate::SettingsManager>()->gdprScreen.Get(), Overlays().ConsentScreen())
                 << "the settings' consent row opens the consent screen made beside it";
@@ -193,7 +193,7 @@ TEST_F(LevelOverlaysTest, RapidBackPressesDuringTheAnimationsGiveOnePanelAndNoSt
     const bool paused = StateMachine::GameState() == GameState::Pause;
     ASSERT_TRUE(paused || StateMachine::GameState() == GameState::GamePlay);
     EXPECT_EQ(CountOnCanvas("PausePanel"), paused ? 1 : 0);
-    EXPECT_EQ(Overlays().Checking(), paused);
+    EXPECT_EQ(Overlays().HoldsBoard(), paused);
     EXPECT_EQ(Engine::Time::TimeScale(), paused ? 0.0f : 1.0f);
 }
 

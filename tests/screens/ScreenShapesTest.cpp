@@ -12,6 +12,7 @@
 #include "screens/ScreenFixture.h"
 
 #include "levels/LevelName.h"
+#include "localization/GameMessages.h"
 #include "localization/MultiLanguageManager.h"
 #include "platform/app/Application.h"
 #include "platform/core/SceneLoader.h"
@@ -23,7 +24,6 @@
 #include "services/AdManager.h"
 #include "support/LogGuard.h"
 #include "ui_state/GameManager.h"
-#include "ui_state/GameMessages.h"
 
 #include <memory>
 #include <sstream>
@@ -127,7 +127,7 @@ protected:
         Engine::GameObject* box =
             Engine::SceneLoader::InstantiateResource(game.World(), "Overlays/MessageBox", Find("Canvas"));
         ASSERT_NE(box, nullptr);
-        auto* messages = box->GetComponent<UITemplate::GameMessages>();
+        auto* messages = box->GetComponent<MultiLanguage::GameMessages>();
         for (int index = 0; index < MESSAGE_COUNT; ++index) {
             messages->Show(index);
             game.Frames(2);

@@ -1,7 +1,8 @@
 // Delivers a clip event: the method it names is called on every component of the animated
-// object that has one of that name. Methods without an argument are the ones registered with
-// ComponentTypeBuilder::Method's no-argument form; methods that take the event's argument (int, float or string)
-// are registered here with AnimationEventMethods::Register.
+// object that has one of that name. The methods are those scene listeners can bind
+// (ComponentTypeBuilder::Method: none, a whole number or a text, given the event's argument of
+// that kind), and those registered here with AnimationEventMethods::Register, which may also
+// take a float. A method taking nothing also answers an event that carries an argument.
 #pragma once
 
 #include "platform/anim/AnimationClip.h"

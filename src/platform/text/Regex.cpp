@@ -28,8 +28,13 @@ struct MatchData {
 
 }  // namespace
 
+// Owns the compiled pattern.
 struct Regex::Code {
-    pcre2_code* compiled = nullptr;
+    explicit Code(pcre2_code* code) : compiled(code) {}
+    ~Code() { pcre2_code_free(compiled); }
+    Code(const Code&) = delete;
+    Code& operator=(const Code&) = delete;
+    pcre2_code* compiled;
 };
 
 std::string_view RegexMatch::Group(std::string_view subject, size_t index) const {
@@ -51,14 +56,10 @@ Regex::Regex(std::string_view pattern, uint32_t options) : _pattern(pattern) {
                    ErrorText(error));
         return;
     }
-    _code = new Code{compiled};
+    _code = std::make_unique<Code>(compiled);
 }
 
-Regex::~Regex() {
-    if (!_code) return;
-    pcre2_code_free(_code->compiled);
-    delete _code;
-}
+Regex::~Regex() = default;
 
 std::vector<RegexMatch> Regex::Matches(std::string_view subject) const {
     std::vector<RegexMatch> matches;

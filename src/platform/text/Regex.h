@@ -43,7 +43,6 @@ public:
     Regex& operator=(const Regex&) = delete;
 
     bool IsValid() const { return _code != nullptr; }
-    const std::string& Pattern() const { return _pattern; }
 
     // Every match in `subject`, left to right, none overlapping (after an empty match the
     // search goes on one byte later). A matching error (such as PCRE2's backtracking limit)
@@ -53,7 +52,7 @@ public:
 private:
     struct Code;
     std::string _pattern;
-    Code* _code = nullptr;
+    std::unique_ptr<Code> _code;  // null when the pattern did not compile
 };
 
 }  // namespace Engine

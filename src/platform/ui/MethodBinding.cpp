@@ -148,7 +148,7 @@ bool ReadMethodBindings(std::vector<MethodBinding>& out, const Json& j, LoadCont
     out.resize(j.size());  // sized first: the queued checks keep a reference into it
     for (size_t i = 0; i < j.size(); ++i) {
         if (!ReadBinding(j[i], out[i], error)) {
-            error = "[" + std::to_string(i) + "]" + error;
+            error.insert(0, std::string("[").append(std::to_string(i)).append("]"));
             return false;
         }
         QueueResolution(out, i, context);

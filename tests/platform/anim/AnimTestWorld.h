@@ -23,6 +23,8 @@ public:
     void Ping() { Record("Ping"); }
     void Pong() { Record("Pong"); }
     void Count(int n) { Record("Count(" + std::to_string(n) + ")"); }
+    void Step(int n) { Record("Step(" + std::to_string(n) + ")"); }
+    void Say(const std::string& word) { Record("Say(" + word + ")"); }
     void DestroySelf() {
         Record("DestroySelf");
         GetWorld().DestroyImmediate(Owner());
@@ -32,7 +34,9 @@ public:
         Engine::ComponentRegistry::Instance().Register<EventProbe>([](auto& t) {
             t.Method("Ping", &EventProbe::Ping)
                 .Method("Pong", &EventProbe::Pong)
-                .Method("DestroySelf", &EventProbe::DestroySelf);
+                .Method("DestroySelf", &EventProbe::DestroySelf)
+                .Method("Step", &EventProbe::Step)
+                .Method("Say", &EventProbe::Say);
         });
         Engine::AnimationEventMethods::Instance().Register("Count", &EventProbe::Count);
     }

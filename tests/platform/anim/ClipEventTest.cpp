@@ -68,6 +68,14 @@ TEST_F(ClipEvents, FireOncePerPassAtTheirTimesAlsoWhenAFrameJumpsOverThem) {
          0.125f,
          {"Ping@1", "Pong@5", "Ping@5"}},
         {"the argument reaches a method that takes one", 0.5f, false, {{0.25f, "Count", 7}}, 4, 0.125f, {"Count(7)@3"}},
+        {"a number or a text reaches a method scene listeners bind",
+         0.5f,
+         false,
+         {{0.125f, "Step", 3}, {0.25f, "Say", std::string("hi")}},
+         4,
+         0.125f,
+         {"Step(3)@2", "Say(hi)@3"}},
+        {"a method taking nothing answers an event with an argument", 0.5f, false, {{0.25f, "Ping", 7}}, 4, 0.125f, {"Ping@3"}},
     };
     for (const Case& c : cases) {
         auto clip = std::make_shared<AnimationClip>(c.name);

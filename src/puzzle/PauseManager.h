@@ -1,7 +1,6 @@
 // The buttons of the pause panel: continue, restart and skip raise their actions on the screen
-// action bus (GameEvents). Skipping costs NumCoinForSkipGame coins of the application record:
-// each time the panel opens, the skip button shows that price and can be pressed only while the
-// player's balance covers it. Resuming itself is the state change to GamePlay, and going home a
+// action bus (GameEvents). Skipping costs the skip price (LevelSkip): each time the panel opens,
+// the skip button shows that price and can be pressed only while the player's balance covers it. Resuming itself is the state change to GamePlay, and going home a
 // scene operation, both bound to the buttons in the panel's file.
 #pragma once
 

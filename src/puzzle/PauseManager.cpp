@@ -1,10 +1,9 @@
-// The pause panel's buttons and the skip price rule.
-#include "ui_state/PauseManager.h"
+// The pause panel's buttons and how the skip button follows the price.
+#include "puzzle/PauseManager.h"
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "profile/Scores.h"
-#include "services/Utilities.h"
+#include "puzzle/LevelSkip.h"
 #include "ui_state/GameEvents.h"
 
 #include <string>
@@ -18,9 +17,8 @@ void PauseManager::Restart() { GameEvents::RestartAction(); }
 void PauseManager::Skip() { GameEvents::SkipAction(); }
 
 void PauseManager::OnEnable() {
-    const int price = Utilities::AppInfo().NumCoinForSkipGame;
-    if (Engine::Text* label = _skipPriceText.Get()) label->text = std::to_string(price);
-    if (Engine::Button* skip = _skipButton.Get()) skip->interactable = Scores::Instance().Coin() >= price;
+    if (Engine::Text* label = _skipPriceText.Get()) label->text = std::to_string(LevelSkip::Price());
+    if (Engine::Button* skip = _skipButton.Get()) skip->interactable = LevelSkip::Affordable();
 }
 
 void PauseManager::Register(Engine::ComponentRegistry& registry) {

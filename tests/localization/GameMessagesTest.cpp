@@ -2,6 +2,7 @@
 // shows again when it becomes active, a button bound to Show with a number and tapped for real,
 // and the message following a language change at once.
 #include "localization/FontStylePreset.h"
+#include "localization/GameMessages.h"
 #include "localization/MultiLanguageManager.h"
 #include "localization/MultiLanguageTextPic.h"
 
@@ -11,7 +12,6 @@
 #include "platform/ui/UiImage.h"
 #include "support/GameHarness.h"
 #include "support/LogGuard.h"
-#include "ui_state/GameMessages.h"
 
 #include <nlohmann/json.hpp>
 
@@ -19,7 +19,7 @@
 
 namespace {
 
-using UITemplate::GameMessages;
+using MultiLanguage::GameMessages;
 
 class MessageBox : public ::testing::Test {
 protected:
@@ -71,7 +71,9 @@ TEST_F(MessageBox, EachMessageInItsStyle) {
         EXPECT_TRUE(box->FindChild("Box")->ActiveInHierarchy());
         const std::vector<Engine::UiImage*> icons = text->ImagesPool();
         ASSERT_EQ(icons.size(), c.index == 4 ? 1u : 0u) << "Show(" << c.shown << "): one icon, for the hint";
-        if (!icons.empty()) EXPECT_EQ(icons[0]->sprite.path, "art/icon_hint.svg");
+        if (!icons.empty()) {
+            EXPECT_EQ(icons[0]->sprite.path, "art/icon_hint.svg");
+        }
     }
 }
 

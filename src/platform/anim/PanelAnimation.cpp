@@ -1,17 +1,17 @@
 // Panel animations: a trigger and the wait for its state's end.
-#include "ui_state/PanelAnimation.h"
+#include "platform/anim/PanelAnimation.h"
 
 #include "platform/anim/Animator.h"
 
 #include <functional>
 
-namespace UITemplate {
+namespace Engine {
 
-bool HasPanelAnimator(const Engine::GameObject& panel) { return panel.GetComponent<Engine::Animator>() != nullptr; }
+bool HasPanelAnimator(const GameObject& panel) { return panel.GetComponent<Animator>() != nullptr; }
 
-Engine::Routine PlayPanelAnimation(Engine::Ref<Engine::GameObject> panel, std::string trigger) {
-    Engine::GameObject* live = panel.Get();
-    Engine::Animator* animator = live ? live->GetComponent<Engine::Animator>() : nullptr;
+Routine PlayPanelAnimation(Ref<GameObject> panel, std::string trigger) {
+    GameObject* live = panel.Get();
+    Animator* animator = live ? live->GetComponent<Animator>() : nullptr;
     if (!animator) co_return;
     // A panel that stayed up beneath another (the settings under the language list) has played
     // this state to its end already: playing it again would blink it out and in.
@@ -20,20 +20,20 @@ Engine::Routine PlayPanelAnimation(Engine::Ref<Engine::GameObject> panel, std::s
         co_return;
     }
     animator->SetTrigger(trigger);
-    const Engine::Ref<Engine::Animator> playing(animator);
-    co_await Engine::NextFrame();
+    const Ref<Animator> playing(animator);
+    co_await NextFrame();
     // A change made after this frame's animation step (the back key is read late in the frame)
     // reaches the animator only in the next one: until then it still reports the state it is
     // leaving, a show long ended.
     std::function<bool()> triggerTaken = [playing, trigger] {
-        const Engine::Animator* still = playing.Get();
+        const Animator* still = playing.Get();
         return !still || !still->IsActiveAndEnabled() || !still->HasTrigger(trigger);
     };
-    co_await Engine::WaitUntil(std::move(triggerTaken));
-    co_await Engine::WaitUntil([playing] {
-        const Engine::Animator* still = playing.Get();
+    co_await WaitUntil(std::move(triggerTaken));
+    co_await WaitUntil([playing] {
+        const Animator* still = playing.Get();
         return !still || still->GetCurrentStateInfo(0).normalizedTime > 1.0f;
     });
 }
 
-}  // namespace UITemplate
+}  // namespace Engine

@@ -1,5 +1,5 @@
 // The message box over the rich text: which message, in which style.
-#include "ui_state/GameMessages.h"
+#include "localization/GameMessages.h"
 
 #include "localization/FontStylePreset.h"
 #include "localization/MultiLanguageTextPic.h"
@@ -7,15 +7,15 @@
 #include "platform/base/Log.h"
 #include "platform/base/ResetHooks.h"
 
-namespace UITemplate {
+namespace MultiLanguage {
 namespace {
 
-std::string PresetName(const std::shared_ptr<const MultiLanguage::FontStylePreset>& preset) {
+std::string PresetName(const std::shared_ptr<const FontStylePreset>& preset) {
     return preset ? preset->ResourceName() : std::string();
 }
 
-std::shared_ptr<const MultiLanguage::FontStylePreset> LoadPreset(const std::string& resource) {
-    return resource.empty() ? nullptr : MultiLanguage::FontStylePreset::Load(resource);
+std::shared_ptr<const FontStylePreset> LoadPreset(const std::string& resource) {
+    return resource.empty() ? nullptr : FontStylePreset::Load(resource);
 }
 
 }  // namespace
@@ -23,7 +23,7 @@ std::shared_ptr<const MultiLanguage::FontStylePreset> LoadPreset(const std::stri
 void GameMessages::Show(int index) {
     _currentIndex = index == -1 ? BIG_MESSAGE : index;
     if (Engine::GameObject* box = _messages.Get()) box->SetActive(true);
-    MultiLanguage::MultiLanguageTextPic* text = _text.Get();
+    MultiLanguageTextPic* text = _text.Get();
     if (!text) {
         Engine::Log::Write("GameMessages on \"" + Owner().Name() + "\" has no text to show message " +
                            std::to_string(_currentIndex) + " in");
@@ -67,4 +67,4 @@ namespace {
 const bool registered = Engine::ResetHooks::Add("message box", [] { GameMessages::Instance = nullptr; });
 }  // namespace
 
-}  // namespace UITemplate
+}  // namespace MultiLanguage

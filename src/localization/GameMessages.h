@@ -12,11 +12,9 @@
 #include <string>
 
 namespace MultiLanguage {
+
 class FontStylePreset;
 class MultiLanguageTextPic;
-}  // namespace MultiLanguage
-
-namespace UITemplate {
 
 class GameMessages : public Engine::Component {
     ENGINE_COMPONENT(GameMessages)
@@ -29,7 +27,7 @@ public:
 
     // Set in the scene: the box to show and the text in it.
     Engine::Ref<Engine::GameObject> _messages;
-    Engine::Ref<MultiLanguage::MultiLanguageTextPic> _text;
+    Engine::Ref<MultiLanguageTextPic> _text;
     int32_t _currentIndex = -1;  // the message shown; -1 before any
 
     // Shows message `index` (-1: message 2): activates the box, gives the text the big style for
@@ -54,8 +52,8 @@ public:
     static void Register(Engine::ComponentRegistry& registry);
 
 private:
-    std::shared_ptr<const MultiLanguage::FontStylePreset> _defaultStylePreset;
-    std::shared_ptr<const MultiLanguage::FontStylePreset> _bigStylePreset;
+    std::shared_ptr<const FontStylePreset> _defaultStylePreset;
+    std::shared_ptr<const FontStylePreset> _bigStylePreset;
 };
 
-}  // namespace UITemplate
+}  // namespace MultiLanguage
