@@ -36,6 +36,9 @@ void ConsentScreen::Answer(bool personalized) {
     if (_closing) return;
     _closing = true;
     Scores::Instance().SetIsPersonalized(personalized);
+    // The saved game restores the switch at the next start: written now, a game that ends
+    // without a proper quit cannot bring back the old answer.
+    Scores::Save();
     OnAnswered.Raise(personalized);
     StartCoroutine(Close());
 }

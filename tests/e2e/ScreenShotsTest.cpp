@@ -1,8 +1,10 @@
 // Every screen at the shapes a player meets (a 9:16 and a 9:21 phone, a 3:4 tablet, a landscape
-// desktop window): the program plays from home to a solved level and shoots each screen, then
-// the end of a pack. The pictures stay in the build's tests/e2e/screens folder to be looked at;
-// the test checks their size, that the board sits in the middle, and that beside the portrait
-// game area of a landscape window there is only the dark background (no button, no text).
+// desktop window) in English, German, Russian and Turkish: the program plays from home to a
+// solved level and shoots each screen, then the end of a pack. The pictures stay in the build's
+// tests/e2e/screens/<language>/<shape> folders to be looked at; the test checks their size, that
+// the board sits in the middle, that beside the portrait game area of a landscape window there is
+// only the dark background (no button, no text), and that a panel over the level darkens that
+// background too.
 #include "support/ProgramLauncher.h"
 #include "support/TempFolder.h"
 
@@ -16,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <unistd.h>
 
 namespace {
@@ -44,6 +47,21 @@ double TileCentreX(const Engine::Image& image) {
     return count > 0 ? sum / static_cast<double>(count) : -1.0;
 }
 
+// The mean of all channels of the pixels outside `area`; -1 when the area covers the image.
+double MeanOutside(const Engine::Image& image, const Engine::PixelRect& area) {
+    double sum = 0.0;
+    long count = 0;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            if (x >= area.x && x < area.x + area.width && y >= area.y && y < area.y + area.height) continue;
+            const uint8_t* p = &image.pixels[(static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)) * 4];
+            sum += (p[0] + p[1] + p[2]) / 3.0;
+            ++count;
+        }
+    }
+    return count > 0 ? sum / static_cast<double>(count) : -1.0;
+}
+
 // The brightest channel of any pixel outside `area`; 0 when the area covers the image.
 int BrightestOutside(const Engine::Image& image, const Engine::PixelRect& area) {
     int brightest = 0;
@@ -62,10 +80,14 @@ constexpr int DARK_BACKGROUND = 100;
 
 // The program plays in a folder of its own (the single case and the whole-binary run of this
 // test may run at the same time); the pictures are copied to the build's screens folder after.
-class ScreenShots : public ::testing::TestWithParam<Shape> {
+class ScreenShots : public ::testing::TestWithParam<std::tuple<Shape, const char*>> {
 protected:
+    const Shape& Screen() const { return std::get<0>(GetParam()); }
+    const char* Language() const { return std::get<1>(GetParam()); }
+    Engine::PixelRect GameArea() const { return Engine::GameAreaOf({Screen().width, Screen().height}); }
+
     void TearDown() override {
-        const fs::path kept = fs::path(PATHWELL_E2E_OUTPUT) / "screens" / GetParam().name;
+        const fs::path kept = fs::path(PATHWELL_E2E_OUTPUT) / "screens" / Language() / Screen().name;
         fs::create_directories(kept);
         for (const auto& entry : fs::directory_iterator(folder)) {
             if (entry.path().extension() != ".png") continue;
@@ -75,14 +97,19 @@ protected:
             fs::rename(part, kept / entry.path().filename());
         }
     }
-    std::string Size() const { return std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height); }
+    std::string Size() const { return std::to_string(Screen().width) + "x" + std::to_string(Screen().height); }
     void ExpectShot(const std::string& file) const {
         const auto image = Engine::ImageFile::Load(folder / file);
         ASSERT_TRUE(image.has_value()) << file;
-        EXPECT_EQ(image->width, GetParam().width) << file;
-        EXPECT_EQ(image->height, GetParam().height) << file;
-        const Engine::PixelRect area = Engine::GameAreaOf({GetParam().width, GetParam().height});
-        EXPECT_LT(BrightestOutside(*image, area), DARK_BACKGROUND) << file << ": only the background beside the game";
+        EXPECT_EQ(image->width, Screen().width) << file;
+        EXPECT_EQ(image->height, Screen().height) << file;
+        EXPECT_LT(BrightestOutside(*image, GameArea()), DARK_BACKGROUND) << file << ": only the background beside the game";
+    }
+    // Beside the game area, `file` (a panel over the level) is darker than the level alone.
+    void ExpectShadeBeside(const std::string& file, double levelAlone) const {
+        const auto image = Engine::ImageFile::Load(folder / file);
+        ASSERT_TRUE(image.has_value()) << file;
+        EXPECT_LT(MeanOutside(*image, GameArea()), levelAlone * 0.8) << file << ": the panel's shade darkens the bars too";
     }
 
     TestSupport::TempFolder temp;
@@ -90,17 +117,19 @@ protected:
 };
 
 TEST_P(ScreenShots, EveryScreenIsShotAndTheGameSitsInTheMiddle) {
-    ASSERT_EQ(TestSupport::RunProgram(PATHWELL_BINARY, {"--headless", "--size", Size(), "--data-dir", (folder / "data").string(),
-                                        "--script", std::string(PATHWELL_E2E_SCRIPTS) + "/every_screen.txt"}, folder).exitCode,
+    ASSERT_EQ(TestSupport::RunProgram(PATHWELL_BINARY, {"--headless", "--size", Size(), "--lang", Language(), "--data-dir",
+                                        (folder / "data").string(), "--script",
+                                        std::string(PATHWELL_E2E_SCRIPTS) + "/every_screen.txt"}, folder).exitCode,
               0)
         << std::ifstream(folder / "output.txt").rdbuf();
-    ASSERT_EQ(TestSupport::RunProgram(PATHWELL_BINARY, {"--headless", "--size", Size(), "--data-dir", (folder / "data").string(),
-                                        "--scene", "EndGameScene", "--frames", "40", "--screenshot", "end.png"}, folder).exitCode,
+    ASSERT_EQ(TestSupport::RunProgram(PATHWELL_BINARY, {"--headless", "--size", Size(), "--lang", Language(), "--data-dir",
+                                        (folder / "data").string(), "--scene", "EndGameScene", "--frames", "40",
+                                        "--screenshot", "end.png"}, folder).exitCode,
               0)
         << std::ifstream(folder / "output.txt").rdbuf();
     for (const char* shot : {"consent.png", "home.png", "settings.png", "languages.png", "consent_settings.png", "rating.png",
-                             "packs.png", "statistics.png", "levels.png", "level.png", "pause.png", "video.png", "hint.png",
-                             "solved.png", "end.png"}) {
+                             "packs.png", "statistics.png", "levels.png", "level.png", "pause.png", "level_settings.png",
+                             "level_languages.png", "video.png", "hint.png", "solved.png", "end.png"}) {
         ExpectShot(shot);
     }
 
@@ -108,12 +137,20 @@ TEST_P(ScreenShots, EveryScreenIsShotAndTheGameSitsInTheMiddle) {
     ASSERT_TRUE(level.has_value());
     const double centre = TileCentreX(*level);
     ASSERT_GE(centre, 0.0) << "the board's tiles show";
-    EXPECT_LT(std::abs(centre - GetParam().width * 0.5), GetParam().width * 0.05) << "the board is centred";
+    EXPECT_LT(std::abs(centre - Screen().width * 0.5), Screen().width * 0.05) << "the board is centred";
+
+    const double levelAlone = MeanOutside(*level, GameArea());
+    if (levelAlone < 0.0) return;  // the game area is the whole screen: no bars beside it
+    for (const char* shot : {"pause.png", "level_settings.png", "level_languages.png"}) ExpectShadeBeside(shot, levelAlone);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShots,
-                         ::testing::Values(Shape{"phone_9x16", 1080, 1920}, Shape{"phone_9x21", 1080, 2520},
-                                           Shape{"tablet_3x4", 1536, 2048}, Shape{"landscape_16x9", 1920, 1080}),
-                         [](const ::testing::TestParamInfo<Shape>& shape) { return std::string(shape.param.name); });
+                         ::testing::Combine(::testing::Values(Shape{"phone_9x16", 1080, 1920}, Shape{"phone_9x21", 1080, 2520},
+                                                              Shape{"tablet_3x4", 1536, 2048},
+                                                              Shape{"landscape_16x9", 1920, 1080}),
+                                            ::testing::Values("en", "de", "ru", "tr")),
+                         [](const auto& param) {
+                             return std::string(std::get<0>(param.param).name) + "_" + std::get<1>(param.param);
+                         });
 
 }  // namespace

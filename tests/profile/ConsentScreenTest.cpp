@@ -109,6 +109,8 @@ TEST_F(ConsentScreen, FromSettingsOpensOnTopAndTheSwitchFollowsTheAnswer) {
     EXPECT_EQ(UITemplate::GameManager::GameState(), UITemplate::GameState::Settings);
     AnswerWith("Decline");
     EXPECT_EQ(StoredAnswer(), 0);
+    EXPECT_NE(game.Prefs().GetString(UITemplate::Scores::SAVE_KEY).find(R"("IsPersonalized":false)"), std::string::npos)
+        << "the saved game, which restores the switch at the next start, follows the answer at once";
     EXPECT_FALSE(Switch("Consent")->IsOn()) << "the settings switch shows the new answer";
     Tap("Consent");
     AnswerWith("Accept");
