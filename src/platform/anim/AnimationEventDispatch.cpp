@@ -10,36 +10,24 @@
 namespace Engine {
 namespace {
 
-// Calls the registry's method `name` of `component` with the event's whole number or text, as
-// a scene listener would give it; false for a float, which no such method takes.
-bool InvokeListenerMethod(Component& component, std::string_view name, const EventArgument& argument) {
-    const ComponentRegistry& registry = ComponentRegistry::Instance();
-    if (const int* whole = std::get_if<int>(&argument)) return registry.Invoke(component, name, *whole);
-    if (const std::string* text = std::get_if<std::string>(&argument)) return registry.Invoke(component, name, *text);
-    return false;
-}
-
-// Calls the event's method on `component`: one registered here for its argument, else the
-// registry's method of that name taking the argument, else the registry's one taking none.
+// Calls the event's method on `component` with the event's argument, a whole number also as a
+// decimal one; then, as a last resort, the method of that name taking nothing.
 bool InvokeEventMethod(Component& component, const AnimationEvent& event) {
-    if (!std::holds_alternative<std::monostate>(event.argument)) {
-        if (AnimationEventMethods::Instance().Invoke(component, event.functionName, event.argument)) return true;
-        if (InvokeListenerMethod(component, event.functionName, event.argument)) return true;
+    const ComponentRegistry& registry = ComponentRegistry::Instance();
+    const std::string_view name = event.functionName;
+    if (const int* whole = std::get_if<int>(&event.argument)) {
+        if (registry.Invoke(component, name, *whole) || registry.Invoke(component, name, static_cast<float>(*whole))) {
+            return true;
+        }
+    } else if (const float* decimal = std::get_if<float>(&event.argument)) {
+        if (registry.Invoke(component, name, *decimal)) return true;
+    } else if (const std::string* text = std::get_if<std::string>(&event.argument)) {
+        if (registry.Invoke(component, name, *text)) return true;
     }
-    return ComponentRegistry::Instance().Invoke(component, event.functionName);
+    return registry.Invoke(component, name);
 }
 
 }  // namespace
-
-AnimationEventMethods& AnimationEventMethods::Instance() {
-    static AnimationEventMethods methods;
-    return methods;
-}
-
-bool AnimationEventMethods::Invoke(Component& component, std::string_view name, const EventArgument& argument) const {
-    const auto it = _methods.find(std::pair<std::string, std::string>(component.TypeName(), name));
-    return it != _methods.end() && it->second(component, argument);
-}
 
 int DispatchAnimationEvent(GameObject& object, const AnimationEvent& event) {
     const ObjectHandle handle = object.Handle();

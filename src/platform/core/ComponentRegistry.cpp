@@ -4,6 +4,7 @@ namespace Engine {
 
 MethodParameter ParameterFor(const MethodArgument& argument) {
     if (std::holds_alternative<int>(argument)) return MethodParameter::Integer;
+    if (std::holds_alternative<float>(argument)) return MethodParameter::Decimal;
     if (std::holds_alternative<std::string>(argument)) return MethodParameter::Text;
     return MethodParameter::None;
 }

@@ -28,11 +28,12 @@ struct ComponentField {
     std::function<void(const Component&, Json& out)> write;
 };
 
-// What a bindable method takes: nothing, a whole number or a text.
-enum class MethodParameter { None, Integer, Text };
+// What a bindable method takes: nothing, a whole number, a decimal number or a text.
+enum class MethodParameter { None, Integer, Decimal, Text };
 
-// The argument a scene file gives a bound method: none, a whole number or a text.
-using MethodArgument = std::variant<std::monostate, int, std::string>;
+// The argument a bound method is called with: none, a whole number, a decimal number (only clip
+// events give one) or a text.
+using MethodArgument = std::variant<std::monostate, int, float, std::string>;
 
 // The kind of parameter that takes `argument` (None for no argument).
 MethodParameter ParameterFor(const MethodArgument& argument);
@@ -88,7 +89,7 @@ public:
         return *this;
     }
 
-    // A method without arguments that scene files can bind (buttons, animation events).
+    // A method without arguments that scene files (buttons) and clip events can call.
     ComponentTypeBuilder& Method(std::string name, void (T::*method)()) {
         return Add(std::move(name), MethodParameter::None,
                    [method](Component& c, const MethodArgument&) { (static_cast<T&>(c).*method)(); });
@@ -97,6 +98,13 @@ public:
     ComponentTypeBuilder& Method(std::string name, void (T::*method)(int)) {
         return Add(std::move(name), MethodParameter::Integer, [method](Component& c, const MethodArgument& argument) {
             (static_cast<T&>(c).*method)(std::get<int>(argument));
+        });
+    }
+    // A method taking one decimal number, for clip events that carry one (a whole number also
+    // fills it).
+    ComponentTypeBuilder& Method(std::string name, void (T::*method)(float)) {
+        return Add(std::move(name), MethodParameter::Decimal, [method](Component& c, const MethodArgument& argument) {
+            (static_cast<T&>(c).*method)(std::get<float>(argument));
         });
     }
     // A method taking one text, bound with "argument": "Settings".

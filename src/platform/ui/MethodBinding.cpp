@@ -50,6 +50,7 @@ bool ReadArgument(const Json& entry, MethodArgument& out, std::string& error) {
 const char* DescribeParameter(MethodParameter parameter) {
     switch (parameter) {
         case MethodParameter::Integer: return "a whole number";
+        case MethodParameter::Decimal: return "a decimal number";
         case MethodParameter::Text: return "a text";
         case MethodParameter::None: break;
     }

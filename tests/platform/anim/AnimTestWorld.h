@@ -3,7 +3,6 @@
 #pragma once
 
 #include "platform/anim/AnimationAssets.h"
-#include "platform/anim/AnimationEventDispatch.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
@@ -23,7 +22,7 @@ public:
     void Ping() { Record("Ping"); }
     void Pong() { Record("Pong"); }
     void Count(int n) { Record("Count(" + std::to_string(n) + ")"); }
-    void Step(int n) { Record("Step(" + std::to_string(n) + ")"); }
+    void Scale(float x) { Record("Scale(" + std::to_string(x) + ")"); }
     void Say(const std::string& word) { Record("Say(" + word + ")"); }
     void DestroySelf() {
         Record("DestroySelf");
@@ -35,10 +34,10 @@ public:
             t.Method("Ping", &EventProbe::Ping)
                 .Method("Pong", &EventProbe::Pong)
                 .Method("DestroySelf", &EventProbe::DestroySelf)
-                .Method("Step", &EventProbe::Step)
+                .Method("Count", &EventProbe::Count)
+                .Method("Scale", &EventProbe::Scale)
                 .Method("Say", &EventProbe::Say);
         });
-        Engine::AnimationEventMethods::Instance().Register("Count", &EventProbe::Count);
     }
 
 private:
