@@ -45,6 +45,9 @@ public:
     virtual bool IsAuthenticated() const = 0;
     // The signed-in player (empty id before a sign-in).
     virtual ServiceUserProfile LocalPlayer() const = 0;
+    // Gives the local player the name `name` (already checked by the game's name rule) on the
+    // service, so other players see it on the boards; `done` gets whether the service took it.
+    virtual void RenamePlayer(const std::string& name, std::function<void(bool success)> done) = 0;
 
     // Profiles of `ids`, in the same order; an unknown id gives a profile with that id and an
     // empty name. `done` gets an empty list when the service could not answer.
