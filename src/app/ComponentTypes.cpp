@@ -16,6 +16,7 @@
 #include "puzzle/PuzzleComponents.h"
 #include "selection/SelectionComponents.h"
 #include "services/ServicesComponents.h"
+#include "social/SocialComponents.h"
 #include "ui_state/ScreenComponents.h"
 #include "ui_state/UiStateComponents.h"
 
@@ -41,6 +42,7 @@ void RegisterComponentTypes() {
     RegisterScreenComponents(registry);
     RegisterSelectionComponents(registry);
     RegisterServicesComponents(registry);
+    RegisterSocialComponents(registry);
     RegisterGameplayComponents(registry);
 }
 
