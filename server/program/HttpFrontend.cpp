@@ -1,0 +1,104 @@
+// The front end on cpp-httplib's server. Every method and path goes to the API, which does its
+// own routing; httplib's part is the sockets, the worker pool, the body limit and the log line.
+#include "program/HttpFrontend.h"
+
+#include "platform/base/Log.h"
+#include "platform/serviceprotocol/DeviceAuthorization.h"
+#include "platform/serviceprotocol/ServiceJson.h"
+#include "platform/serviceprotocol/ServiceLimits.h"
+
+#include <httplib.h>
+
+#include <chrono>
+#include <cstdio>
+#include <optional>
+
+namespace PathwellServer {
+namespace {
+
+namespace Protocol = Engine::ServiceProtocol;
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* JSON_TYPE = "application/json";
+// Longest path quoted in a log line, in bytes.
+constexpr size_t LOGGED_PATH_LENGTH = 120;
+
+// When the request this worker thread is answering arrived (its routing began). A connection is
+// served by one worker from start to end, so the request and its log line share the thread.
+thread_local std::optional<Clock::time_point> requestStart;
+
+// `path` safe for a log line: control bytes (a decoded %0A, say) as '?', cut when long.
+std::string LoggedPath(const std::string& path) {
+    std::string logged = path.substr(0, LOGGED_PATH_LENGTH);
+    for (char& c : logged) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    }
+    return path.size() > LOGGED_PATH_LENGTH ? logged + "..." : logged;
+}
+
+std::string Elapsed() {
+    if (!requestStart) return "-";
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - *requestStart).count();
+    requestStart.reset();
+    char text[32];
+    std::snprintf(text, sizeof(text), "%.2f ms", ms);
+    return text;
+}
+
+ApiRequest ToApi(const httplib::Request& request) {
+    ApiRequest call{request.method, request.path, {}, request.get_header_value(std::string(Protocol::AUTHORIZATION_HEADER)),
+                    request.body};
+    for (const auto& [name, value] : request.params) call.query.emplace(name, value);  // the first of repeats
+    return call;
+}
+
+}  // namespace
+
+struct HttpFrontend::Server {
+    httplib::Server http;
+};
+
+HttpFrontend::HttpFrontend(const ServiceApi& api, int workers) : _server(std::make_unique<Server>()) {
+    httplib::Server& http = _server->http;
+    http.new_task_queue = [workers] { return new httplib::ThreadPool(static_cast<size_t>(workers)); };
+    http.set_payload_max_length(Protocol::MAX_BODY_BYTES);
+    http.set_pre_routing_handler([](const httplib::Request&, httplib::Response&) {
+        requestStart = Clock::now();
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
+    const auto serve = [&api](const httplib::Request& request, httplib::Response& response) {
+        const ApiResponse answer = api.Handle(ToApi(request));
+        response.status = answer.status;
+        if (!answer.body.empty()) response.set_content(answer.body, JSON_TYPE);
+    };
+    http.Get(".*", serve);
+    http.Delete(".*", serve);
+    http.Post(".*", serve);
+    http.Put(".*", serve);
+    http.Patch(".*", serve);
+    // Refusals made by httplib itself (413, 414, a malformed request) get the API's error body.
+    http.set_error_handler(
+        httplib::Server::HandlerWithResponse([](const httplib::Request&, httplib::Response& response) {
+            if (!response.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
+            response.set_content(Protocol::Encode(Protocol::ErrorReply{ServiceApi::StatusSentence(response.status)}),
+                                 JSON_TYPE);
+            return httplib::Server::HandlerResponse::Handled;
+        }));
+    http.set_logger([](const httplib::Request& request, const httplib::Response& response) {
+        Engine::Log::Write(request.method + " " + LoggedPath(request.path) + " " + std::to_string(response.status) +
+                           " " + Elapsed());
+    });
+}
+
+HttpFrontend::~HttpFrontend() = default;
+
+int HttpFrontend::Bind(const std::string& host, int port) {
+    if (port == 0) return _server->http.bind_to_any_port(host);
+    return _server->http.bind_to_port(host, port) ? port : -1;
+}
+
+bool HttpFrontend::Run() { return _server->http.listen_after_bind(); }
+
+void HttpFrontend::Stop() { _server->http.stop(); }
+
+}  // namespace PathwellServer
