@@ -27,7 +27,7 @@ public:
     // Stands in the messages for the service's name.
     static constexpr const char* SERVICE_PLACEHOLDER = "${Google Play}";
     // The translated name of the game's own service (the desktop's and the web's).
-    static constexpr const char* OWN_SERVICE_NAME_ID = "Pathwell account";
+    static constexpr const char* OWN_SERVICE_NAME_ID = "Pathwell Online";
 
     // Set in the panel: the prompt's message.
     Engine::Ref<MultiLanguage::MultiLanguageText> _multiLanguageText;

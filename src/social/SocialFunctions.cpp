@@ -6,10 +6,12 @@
 #include "platform/base/ResetHooks.h"
 #include "platform/core/KeepFirstAcrossScenes.h"
 #include "platform/core/World.h"
+#include "profile/ProgressRecords.h"
 #include "profile/SaveGameText.h"
 #include "profile/Scores.h"
 #include "services/Utilities.h"
 #include "social/GooglePlayMessage.h"
+#include "social/ScoreReporter.h"
 
 #include <utility>
 
@@ -160,6 +162,8 @@ void SocialFunctions::Reset() {
 void SocialFunctions::Awake() {
     if (!Engine::KeepFirstAcrossScenes(*this, _instance)) return;
     _saveSubscription = Scores::OnSaveWritten.Subscribe([](const std::string& text) { SaveGame(text); });
+    _levelSubscription = ProgressRecords::OnLevelRecorded.Subscribe(
+        [](std::string_view, int pack, int) { ScoreReporter::ReportAfterLevelWon(pack); });
 }
 
 void SocialFunctions::OnEnable() {
@@ -176,6 +180,7 @@ void SocialFunctions::Start() {
 void SocialFunctions::OnDestroy() {
     if (_instance != this) return;
     Scores::OnSaveWritten.Unsubscribe(_saveSubscription);
+    ProgressRecords::OnLevelRecorded.Unsubscribe(_levelSubscription);
     _instance = nullptr;
 }
 

@@ -76,7 +76,8 @@ public:
     static void Reset();
 
     // Becomes the instance and survives scene loads, or destroys its own object when one lives
-    // already. The instance hands every local save on as the cloud copy.
+    // already. The instance hands every local save on as the cloud copy and reports the boards
+    // after every level won.
     void Awake() override;
     // Listens for the end of a cloud sync, which sets SaveLoaded.
     void OnEnable() override;
@@ -95,6 +96,7 @@ private:
     static inline SocialFunctions* _instance = nullptr;
     Engine::SubscriptionId _syncSubscription = 0;
     Engine::SubscriptionId _saveSubscription = 0;
+    Engine::SubscriptionId _levelSubscription = 0;
 };
 
 }  // namespace UITemplate
