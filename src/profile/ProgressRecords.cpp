@@ -1,5 +1,6 @@
 #include "profile/ProgressRecords.h"
 
+#include "platform/base/ResetHooks.h"
 #include "platform/prefs/Preferences.h"
 #include "profile/ProgressKeys.h"
 
@@ -68,6 +69,11 @@ void RecordSolvedLevel(Engine::Preferences& store, std::string_view mode, int pa
     } else {
         store.SetInt(LevelKey(mode, pack, level + 1), 1);
     }
+    OnLevelRecorded.Raise(mode, pack, level);
 }
+
+namespace {
+const bool registered = Engine::ResetHooks::Add("progress records", [] { OnLevelRecorded = {}; });
+}  // namespace
 
 }  // namespace ProgressRecords

@@ -5,6 +5,8 @@
 // again on every solve, replays included.
 #pragma once
 
+#include "platform/base/Event.h"
+
 #include <string_view>
 
 namespace Engine {
@@ -37,8 +39,12 @@ LevelProgress ReadOrCreateLevel(Engine::Preferences& store, std::string_view mod
 // pack's last level (`maxLevels`), the pack is completed. Reads only; creates no entry.
 bool IsLevelSolved(const Engine::Preferences& store, std::string_view mode, int pack, int level, int maxLevels);
 
+// Raised by RecordSolvedLevel once the level's entries are written, with its mode, pack and level
+// (the mode text is valid during the call).
+inline Engine::Event<std::string_view, int, int> OnLevelRecorded;
+
 // Records a solved level with `stars` stars (more than three count as three); `maxLevels` and
-// `maxPacks` are the mode's limits.
+// `maxPacks` are the mode's limits. Raises OnLevelRecorded.
 void RecordSolvedLevel(Engine::Preferences& store, std::string_view mode, int pack, int level, int stars,
                        int maxLevels, int maxPacks);
 

@@ -135,4 +135,15 @@ ReadResult Read(std::string_view text, std::string_view source) {
     return result;
 }
 
+std::optional<DateTime> ReadSaveDate(std::string_view text) {
+    Json document;
+    FoundMembers found;
+    if (!CheckText(text, document, found).empty()) return std::nullopt;
+    DateTime date = DateTime::MinValue();
+    for (const auto& [member, value] : found) {
+        if (std::string_view(member->name) == "LastSaveDate") date = *DateTime::Parse(value->get_ref<const std::string&>());
+    }
+    return date;
+}
+
 }  // namespace UITemplate::SaveGameText

@@ -6,6 +6,7 @@
 #include "profile/GameScores.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,5 +28,10 @@ struct ReadResult {
 // object, a member of the wrong type) is logged with `source`, changes nothing and leaves the
 // profile at the initial values; `problem` then says why.
 ReadResult Read(std::string_view text, std::string_view source);
+
+// The LastSaveDate of `text` (the minimum value when the text has none), checked as Read checks
+// the whole text but applying nothing, so the copy can be compared before it is installed;
+// nothing when the text cannot be read.
+std::optional<DateTime> ReadSaveDate(std::string_view text);
 
 }  // namespace UITemplate::SaveGameText

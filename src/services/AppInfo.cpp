@@ -5,11 +5,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include <utility>
+
 namespace UITemplate {
 namespace {
 
 constexpr const char* PLAY_STORE_WEB = "https://play.google.com";
 constexpr const char* APP_STORE_WEB = "https://apps.apple.com";
+
+// How the record names each platform.
+constexpr std::pair<const char*, Platform> PLATFORM_NAMES[] = {
+    {"GameCenter", Platform::GameCenter}, {"PlayGames", Platform::PlayGames}, {"Pathwell", Platform::Pathwell}};
 
 // Reads one member of the record; a member of the wrong kind is logged and left as it was.
 class RecordReader {
@@ -44,8 +50,8 @@ public:
         for (const Engine::Json& entry : *it) {
             LeaderBoardsInPlatform read;
             if (!ReadEntry(entry, read)) {
-                return Problem(name, "expected entries {\"Platform\": \"GameCenter\" or \"PlayGames\", "
-                                     "\"LeaderBoards\": [{\"Name\", \"Id\"}]}, keeping no leaderboards");
+                return Problem(name, "expected entries {\"Platform\": \"GameCenter\", \"PlayGames\" or "
+                                     "\"Pathwell\", \"LeaderBoards\": [{\"Name\", \"Id\"}]}, keeping no leaderboards");
             }
             entries.push_back(std::move(read));
         }
@@ -58,13 +64,7 @@ private:
         const auto platform = entry.find("Platform");
         const auto boards = entry.find("LeaderBoards");
         if (platform == entry.end() || !platform->is_string() || boards == entry.end() || !boards->is_array()) return false;
-        if (*platform == "GameCenter") {
-            out.Platform = Platform::GameCenter;
-        } else if (*platform == "PlayGames") {
-            out.Platform = Platform::PlayGames;
-        } else {
-            return false;
-        }
+        if (!ReadPlatform(platform->get<std::string>(), out.Platform)) return false;
         for (const Engine::Json& board : *boards) {
             if (!board.is_object()) return false;
             const auto boardName = board.find("Name");
@@ -73,6 +73,16 @@ private:
             out.LeaderBoards.push_back({boardName->get<std::string>(), id->get<std::string>()});
         }
         return true;
+    }
+
+    static bool ReadPlatform(const std::string& text, Platform& out) {
+        for (const auto& [platformName, platform] : PLATFORM_NAMES) {
+            if (text == platformName) {
+                out = platform;
+                return true;
+            }
+        }
+        return false;
     }
 
     void Problem(const char* name, const std::string& what) const {

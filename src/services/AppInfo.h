@@ -11,8 +11,9 @@
 
 namespace UITemplate {
 
-// The platform's game service a leaderboard id belongs to.
-enum class Platform : int32_t { GameCenter = 0, PlayGames = 1 };
+// The platform's game service a leaderboard id belongs to: the phones' own services, and the
+// game's own service (the desktop and the web).
+enum class Platform : int32_t { GameCenter = 0, PlayGames = 1, Pathwell = 2 };
 
 struct LeaderBoard {
     std::string Name;  // the board the game means: a level-group name or "Default"

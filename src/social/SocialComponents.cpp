@@ -1,6 +1,10 @@
 // Registration of the social subsystem's component types.
 #include "social/SocialComponents.h"
 
+#include "social/GooglePlayMessage.h"
+#include "social/SocialFunctions.h"
+
 void RegisterSocialComponents(Engine::ComponentRegistry& registry) {
-    static_cast<void>(registry);
+    UITemplate::SocialFunctions::Register(registry);
+    UITemplate::GooglePlayMessage::Register(registry);
 }

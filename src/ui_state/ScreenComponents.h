@@ -1,10 +1,10 @@
-// Registers the screen panels' component types (the panel switcher, the grid widening) with the
-// registry, so scene files can create them by type name.
+// Registers the screen panels' component types (the panel switcher, the grid widening, the
+// waiting mascot) with the registry, so scene files can create them by type name.
 #pragma once
 
 namespace Engine {
 class ComponentRegistry;
 }
 
-// Adds UiManager and MakeGridFlexibleAgain; call once at start-up.
+// Adds UiManager, MakeGridFlexibleAgain and RocketGhostController; call once at start-up.
 void RegisterScreenComponents(Engine::ComponentRegistry& registry);

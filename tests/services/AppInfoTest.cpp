@@ -7,6 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <iterator>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -26,11 +29,25 @@ TEST(AppInfoAsset, ShippedRecordIsThisGamesOwn) {
                                      &info.SupportEmail, &info.PrivacyPolicy, &info.FacebookId, &info.TwitterName}) {
         EXPECT_EQ(field->find("[YOUR_"), std::string::npos) << *field << " is still a placeholder";
     }
-    for (const Platform platform : {Platform::PlayGames, Platform::GameCenter}) {
+    for (const Platform platform : {Platform::PlayGames, Platform::GameCenter, Platform::Pathwell}) {
         EXPECT_EQ(info.GetLeaderBoardsByPlatform(platform).Platform, platform);
         EXPECT_FALSE(info.GetLeaderBoardIdByName(platform, "Default").empty());
     }
     EXPECT_NE(info.GetLeaderBoardIdByName(Platform::PlayGames, "Hard"), info.GetLeaderBoardIdByName(Platform::GameCenter, "Hard"));
+}
+
+// The game's own service knows its boards by these ids; its board table lists the same ones.
+TEST(AppInfoAsset, OwnServiceHasOneBoardPerGroupAndTheTotal) {
+    const AppInfo& info = Utilities::AppInfo();
+    const std::pair<const char*, const char*> boards[] = {{"Default", "pathwell.total_stars"},
+                                                          {"Easy", "pathwell.easy"},
+                                                          {"Medium", "pathwell.medium"},
+                                                          {"Hard", "pathwell.hard"},
+                                                          {"Expert", "pathwell.expert"}};
+    EXPECT_EQ(info.GetLeaderBoardsByPlatform(Platform::Pathwell).LeaderBoards.size(), std::size(boards));
+    for (const auto& [name, id] : boards) {
+        EXPECT_EQ(info.GetLeaderBoardIdByName(Platform::Pathwell, name), id) << name;
+    }
 }
 
 TEST(AppInfoAsset, CachedUntilUnloaded) {

@@ -1,0 +1,24 @@
+// The leaderboard values of the player's progress, and their report after every level won. A
+// level group's board value is the total stars of its levels in every mode (group i is pack i+1
+// of each mode that has that pack); the "Default" board counts the stars of every level.
+#pragma once
+
+namespace Engine {
+class Preferences;
+}
+
+namespace UITemplate::ScoreReporter {
+
+// The board type of the total stars.
+inline constexpr const char* TOTAL_BOARD = "Default";
+
+// Stars recorded for the levels of pack `pack` (from 1) in every mode that has that pack.
+int GroupStars(const Engine::Preferences& store, int pack);
+// Stars recorded for every level of every mode.
+int TotalStars(const Engine::Preferences& store);
+
+// After a level of pack `pack` (from 1) was won: reports its group's value to the group's board
+// and the total to the "Default" board, while the player is signed in.
+void ReportAfterLevelWon(int pack);
+
+}  // namespace UITemplate::ScoreReporter
