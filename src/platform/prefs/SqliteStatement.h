@@ -1,6 +1,7 @@
 // One prepared SQLite statement, compiled once and reused for the life of its connection so
 // each store call skips parsing SQL. Values always go in as bound parameters, never as SQL
-// text. Internal to the prefs module: only its .cpp files include sqlite3.h.
+// text. Shared by the engine's SQLite stores (the preferences, the local game service's boards);
+// only .cpp files include sqlite3.h.
 #pragma once
 
 #include <cstdint>

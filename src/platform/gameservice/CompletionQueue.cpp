@@ -1,0 +1,19 @@
+#include "platform/gameservice/CompletionQueue.h"
+
+namespace Engine {
+
+void CompletionQueue::Post(std::function<void()> completion) {
+    std::lock_guard lock(_mutex);
+    _pending.push_back(std::move(completion));
+}
+
+void CompletionQueue::RunPending() {
+    std::vector<std::function<void()>> ready;
+    {
+        std::lock_guard lock(_mutex);
+        ready.swap(_pending);
+    }
+    for (std::function<void()>& completion : ready) completion();
+}
+
+}  // namespace Engine

@@ -1,0 +1,83 @@
+#include "platform/gameservice/LocalGameService.h"
+
+#include "platform/base/Log.h"
+
+namespace Engine {
+
+LocalGameService::LocalGameService(const std::filesystem::path& cloudFolder, ServiceUserProfile player)
+    : _files(cloudFolder), _boards(cloudFolder / BOARDS_FILE), _player(std::move(player)) {}
+
+template <typename Result>
+void LocalGameService::OnWorker(std::function<Result()> work, std::function<void(Result)> done) {
+    _worker.Run([this, work = std::move(work), done = std::move(done)]() mutable {
+        Result result = work();
+        _completions.Post([done = std::move(done), result = std::move(result)]() mutable { done(std::move(result)); });
+    });
+}
+
+void LocalGameService::Authenticate(std::function<void(bool success)> done) {
+    _completions.Post([this, done = std::move(done)] {
+        _signedIn = true;
+        done(true);
+    });
+}
+
+ServiceUserProfile LocalGameService::LocalPlayer() const { return _signedIn ? _player : ServiceUserProfile{}; }
+
+void LocalGameService::RenamePlayer(const std::string& name, std::function<void(bool success)> done) {
+    if (!_signedIn) {
+        _completions.Post([done = std::move(done)] { done(false); });
+        return;
+    }
+    _player.userName = name;
+    OnWorker<bool>([this, player = _player] { return _boards.Rename(player); }, std::move(done));
+}
+
+void LocalGameService::LoadUsers(std::vector<std::string> ids,
+                                 std::function<void(std::vector<ServiceUserProfile>)> done) {
+    using Profiles = std::vector<ServiceUserProfile>;
+    OnWorker<Profiles>([this, ids = std::move(ids)] { return _boards.Profiles(ids).value_or(Profiles{}); },
+                       std::move(done));
+}
+
+void LocalGameService::LoadScores(const std::string& boardId, int count,
+                                  std::function<void(bool success, ServiceBoard)> done) {
+    if (!_signedIn) {
+        _completions.Post([done = std::move(done)] { done(false, {}); });
+        return;
+    }
+    OnWorker<std::optional<ServiceBoard>>(
+        [this, boardId, count, playerId = _player.id] { return _boards.Load(boardId, playerId, count); },
+        [done = std::move(done)](std::optional<ServiceBoard> board) { done(board.has_value(), board.value_or(ServiceBoard{})); });
+}
+
+void LocalGameService::ReportScore(const std::string& boardId, int64_t value, std::function<void(bool success)> done) {
+    if (!_signedIn || value < 0) {
+        _completions.Post([done = std::move(done)] { done(false); });
+        return;
+    }
+    OnWorker<bool>([this, boardId, value, player = _player] { return _boards.Report(boardId, player, value); },
+                   std::move(done));
+}
+
+void LocalGameService::WriteSavedGame(const std::string& name, const std::string& text,
+                                      std::function<void(bool success)> done) {
+    if (!_signedIn || !CloudFiles::IsValidSaveName(name)) {
+        _completions.Post([done = std::move(done)] { done(false); });
+        return;
+    }
+    OnWorker<bool>([this, name, text, playerId = _player.id] { return _files.Write(playerId, name, text); },
+                   std::move(done));
+}
+
+void LocalGameService::ReadSavedGame(const std::string& name, std::function<void(bool success, std::string text)> done) {
+    if (!_signedIn || !CloudFiles::IsValidSaveName(name)) {
+        _completions.Post([done = std::move(done)] { done(false, {}); });
+        return;
+    }
+    OnWorker<std::optional<std::string>>(
+        [this, name, playerId = _player.id] { return _files.Read(playerId, name); },
+        [done = std::move(done)](std::optional<std::string> text) { done(text.has_value(), text.value_or("")); });
+}
+
+}  // namespace Engine
