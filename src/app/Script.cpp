@@ -8,7 +8,7 @@ namespace {
 
 using Kind = ScriptCommand::Kind;
 
-enum class Arguments { None, Count, Seconds, Point, Name };
+enum class Arguments { None, Count, Seconds, Point, Name, RestOfLine, Key };
 
 struct Syntax {
     Kind kind;
@@ -29,11 +29,35 @@ const std::map<std::string, Syntax>& Commands() {
         {"tap-world", {Kind::TapWorld, Arguments::Point}},
         {"click", {Kind::Click, Arguments::Name}},
         {"back", {Kind::Back, Arguments::None}},
+        {"type", {Kind::Type, Arguments::RestOfLine}},
+        {"key", {Kind::Key, Arguments::Key}},
         {"screenshot", {Kind::Screenshot, Arguments::Name}},
         {"dump", {Kind::Dump, Arguments::Name}},
         {"quit", {Kind::Quit, Arguments::None}},
     };
     return commands;
+}
+
+const std::map<std::string, ScriptCommand::KeyName>& KeyNames() {
+    static const std::map<std::string, ScriptCommand::KeyName> keys = {
+        {"enter", ScriptCommand::KeyName::Enter},
+        {"backspace", ScriptCommand::KeyName::Backspace},
+        {"escape", ScriptCommand::KeyName::Escape},
+    };
+    return keys;
+}
+
+std::string WithoutComment(std::string line) {
+    if (const size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+    return line;
+}
+
+// The rest of the line after the one space that ends the command word.
+std::string RestOfLine(std::istringstream& in) {
+    in.get();
+    std::string rest;
+    std::getline(in, rest);
+    return rest;
 }
 
 bool ReadNumber(std::istringstream& in, float& out) {
@@ -65,6 +89,18 @@ std::string ParseArguments(const Syntax& syntax, std::istringstream& in, ScriptC
         case Arguments::Name:
             if (!(in >> command.text)) return "expects a name";
             break;
+        case Arguments::RestOfLine:
+            command.text = RestOfLine(in);
+            if (command.text.empty()) return "expects text to type";
+            return {};
+        case Arguments::Key: {
+            std::string name;
+            in >> name;
+            const auto key = KeyNames().find(name);
+            if (key == KeyNames().end()) return "expects enter, backspace or escape";
+            command.key = key->second;
+            break;
+        }
     }
     std::string extra;
     if (in >> extra) return "unexpected \"" + extra + "\"";
@@ -80,8 +116,8 @@ ScriptParse ParseScript(const std::string& text) {
     int number = 0;
     while (std::getline(lines, line)) {
         ++number;
-        if (const size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-        std::istringstream in(line);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::istringstream in(WithoutComment(line));
         std::string word;
         if (!(in >> word)) continue;
         const auto it = Commands().find(word);
@@ -92,6 +128,10 @@ ScriptParse ParseScript(const std::string& text) {
         ScriptCommand command;
         command.kind = it->second.kind;
         command.line = number;
+        if (it->second.arguments == Arguments::RestOfLine) {
+            in = std::istringstream(line);  // typed text is the whole rest of its line, a '#' included
+            in >> word;
+        }
         const std::string problem = ParseArguments(it->second, in, command);
         if (!problem.empty()) {
             result.error = "line " + std::to_string(number) + ": " + word + " " + problem;

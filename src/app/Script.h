@@ -10,12 +10,15 @@ namespace App {
 struct ScriptCommand {
     enum class Kind {
         Wait, WaitSeconds, Press, Move, Release, Tap, PressWorld, MoveWorld, ReleaseWorld, TapWorld,
-        Click, Back, Screenshot, Dump, Quit
+        Click, Back, Type, Key, Screenshot, Dump, Quit
     };
+    // The keys a `key` line can press.
+    enum class KeyName { Enter, Backspace, Escape };
     Kind kind = Kind::Wait;
     float x = 0.0f;       // coordinates, or the count / seconds of a wait
     float y = 0.0f;
-    std::string text;     // object name or file
+    std::string text;     // object name, file or the text to type
+    KeyName key = KeyName::Enter;
     int line = 0;
 };
 

@@ -32,6 +32,14 @@ void ClickObject(const std::string& name) {
     }
 }
 
+void PressKey(ScriptCommand::KeyName key) {
+    switch (key) {
+        case ScriptCommand::KeyName::Enter: Engine::Input::PressEditKey(Engine::TextEntry::Kind::Enter); break;
+        case ScriptCommand::KeyName::Backspace: Engine::Input::PressEditKey(Engine::TextEntry::Kind::Backspace); break;
+        case ScriptCommand::KeyName::Escape: Engine::Input::BackKey(); break;
+    }
+}
+
 bool IsWorld(Kind kind) {
     return kind == Kind::PressWorld || kind == Kind::MoveWorld || kind == Kind::ReleaseWorld || kind == Kind::TapWorld;
 }
@@ -92,6 +100,8 @@ void ScriptPlayer::RunCommand(const ScriptCommand& command, FramePlan& plan) {
             break;
         case Kind::Click: ClickObject(command.text); break;
         case Kind::Back: Engine::Input::BackKey(); break;
+        case Kind::Type: Engine::Input::TypeText(command.text); break;
+        case Kind::Key: PressKey(command.key); break;
         case Kind::Screenshot:
             plan.draw = true;
             plan.screenshots.push_back(command.text);

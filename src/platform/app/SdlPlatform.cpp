@@ -25,6 +25,16 @@ bool ScrollKey(SDL_Keycode key) {
     }
 }
 
+// Backspace and Enter edit the text of a field (held keys repeat); false for any other key.
+bool EditKey(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_BACKSPACE: Input::PressEditKey(TextEntry::Kind::Backspace); return true;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: Input::PressEditKey(TextEntry::Kind::Enter); return true;
+        default: return false;
+    }
+}
+
 }  // namespace
 
 SdlPlatform::SdlPlatform(bool headless) {
@@ -37,6 +47,7 @@ SdlPlatform::SdlPlatform(bool headless) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the game's own handlers (QuitSignals) stay in place
     _ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0;
     if (!_ok) Log::Write(std::string("SDL could not start: ") + SDL_GetError());
+    if (_ok) SDL_StopTextInput();  // desktop SDL starts with text input on
 }
 
 SdlPlatform::~SdlPlatform() {
@@ -73,7 +84,11 @@ PlatformEvents SdlPlatform::Poll(float pixelScale) {
                     Input::BackKeyDown();
                     events.input = true;
                 }
-                if (ScrollKey(event.key.keysym.sym)) events.input = true;
+                if (ScrollKey(event.key.keysym.sym) || EditKey(event.key.keysym.sym)) events.input = true;
+                break;
+            case SDL_TEXTINPUT:
+                Input::TypeText(event.text.text);
+                events.input = true;
                 break;
             case SDL_KEYUP:
                 if (IsBackKey(event.key.keysym.sym)) {
@@ -120,6 +135,14 @@ std::string SdlPlatform::PreferredLanguage() {
     if (locales && locales[0].language) language = locales[0].language;
     SDL_free(locales);
     return language;
+}
+
+void SdlPlatform::SetTextInput(bool on) {
+    if (on) {
+        SDL_StartTextInput();
+    } else {
+        SDL_StopTextInput();
+    }
 }
 
 void SdlPlatform::OpenUrl(const std::string& url) {

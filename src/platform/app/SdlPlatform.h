@@ -1,6 +1,6 @@
 // The operating-system side of the game's main loop on SDL: starting SDL, turning SDL events
-// into pointer, back-key, window, pause/resume and quit notifications, the clock, sleeping and
-// the system's preferred language. The only file of the runner that includes SDL.
+// into pointer, back-key, text-entry, window, pause/resume and quit notifications, text input
+// on and off, the clock, sleeping and the system's preferred language. The only file of the runner that includes SDL.
 #pragma once
 
 #include "platform/base/Math.h"
@@ -15,7 +15,7 @@ struct PlatformEvents {
     bool resized = false;
     bool paused = false;   // the app went to the background (or the window was minimised)
     bool resumed = false;
-    bool input = false;    // any pointer or key event
+    bool input = false;    // any pointer, key or text event
     bool redraw = false;   // any window event: the window may have lost its picture (uncovered, moved)
 };
 
@@ -42,6 +42,9 @@ public:
     static std::string PreferredLanguage();
     // Opens a link through the platform (never through a shell).
     static void OpenUrl(const std::string& url);
+    // Turns SDL's text input on (the on-screen keyboard of a phone, the input method of a
+    // desktop) or off. It is off from the start: nothing is typed until a field asks.
+    static void SetTextInput(bool on);
 
 private:
     bool _ok = false;

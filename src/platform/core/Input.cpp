@@ -10,6 +10,7 @@ void Input::BeginFrame() {
     _backReleased = false;
     _scrollLines = {};
     _scrollPages = 0;
+    _textEntries.clear();
 }
 
 void Input::PointerDown(Vec2 position) {
@@ -35,6 +36,14 @@ void Input::BackKeyUp() {
 void Input::BackKey() {
     BackKeyDown();
     BackKeyUp();
+}
+
+void Input::TypeText(std::string_view utf8) {
+    if (!utf8.empty()) _textEntries.push_back({TextEntry::Kind::Text, std::string(utf8)});
+}
+
+void Input::PressEditKey(TextEntry::Kind key) {
+    if (key != TextEntry::Kind::Text) _textEntries.push_back({key, {}});
 }
 
 void Input::Reset() {

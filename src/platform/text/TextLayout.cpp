@@ -172,7 +172,7 @@ void TextLayout::BreakLines(const TextLayoutSettings& settings) {
         switch (element.kind) {
         case ElementKind::LineBreak:
             element.x = pen;
-            CloseLine(first, i + 1, inkWidth);
+            CloseLine(first, i + 1, inkWidth, pen);
             startLine(i + 1);
             ++i;
             continue;
@@ -195,7 +195,8 @@ void TextLayout::BreakLines(const TextLayoutSettings& settings) {
             if (wrap && hasInk && right > settings.width + FIT_TOLERANCE) {
                 const bool atSpace = lastBreak > first;
                 const uint32_t breakAt = atSpace ? lastBreak : i;
-                CloseLine(first, breakAt, atSpace ? inkWidthAtBreak : inkWidth);
+                const float width = atSpace ? inkWidthAtBreak : inkWidth;
+                CloseLine(first, breakAt, width, width);
                 startLine(breakAt);
                 i = breakAt;
                 continue;
@@ -209,11 +210,11 @@ void TextLayout::BreakLines(const TextLayoutSettings& settings) {
         }
         }
     }
-    CloseLine(first, count, inkWidth);
+    CloseLine(first, count, inkWidth, pen);
 }
 
-void TextLayout::CloseLine(uint32_t first, uint32_t end, float width) {
-    LineBox line{first, end, width, 0.0f, 0.0f, 0.0f};
+void TextLayout::CloseLine(uint32_t first, uint32_t end, float width, float advance) {
+    LineBox line{first, end, width, advance, 0.0f, 0.0f, 0.0f};
     bool measured = false;
     for (uint32_t i = first; i < end; ++i) {
         const Element& element = _elements[i];
@@ -260,7 +261,7 @@ void TextLayout::Emit(const TextLayoutSettings& settings, TextMesh& mesh) const 
         } else if (settings.horizontalAlignment == HorizontalAlignment::Right) {
             left = settings.width - line.width;
         }
-        mesh.lines.push_back({line.first, line.end - line.first, line.width, baseline - origin.y});
+        mesh.lines.push_back({line.first, line.end - line.first, line.width, baseline - origin.y, left + line.advance - origin.x});
 
         for (uint32_t k = line.first; k < line.end; ++k) {
             const Element& element = _elements[k];

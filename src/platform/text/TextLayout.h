@@ -55,6 +55,7 @@ private:
         uint32_t first = 0;
         uint32_t end = 0;  // one past the last character
         float width = 0.0f;
+        float advance = 0.0f;  // the pen after the last character, trailing spaces included
         float ascent = 0.0f;
         float descent = 0.0f;
         float height = 0.0f;
@@ -64,7 +65,7 @@ private:
     void MeasureElements(const TextLayoutSettings& settings);
     Element Measure(char32_t codePoint, const CharacterFormat& format, const TextLayoutSettings& settings);
     void BreakLines(const TextLayoutSettings& settings);
-    void CloseLine(uint32_t first, uint32_t end, float width);
+    void CloseLine(uint32_t first, uint32_t end, float width, float advance);
     float KerningBefore(size_t index, size_t previous) const;
     void Emit(const TextLayoutSettings& settings, TextMesh& mesh) const;
 

@@ -29,6 +29,9 @@ struct TextLine {
     uint32_t characterCount = 0;
     float width = 0.0f;     // drawn width, trailing spaces left out, canvas units
     float baseline = 0.0f;  // y of the baseline, in the mesh's coordinates
+    // x of the pen after the line's last character, trailing spaces included, in the mesh's
+    // coordinates: where a text field's caret stands at the end of the line.
+    float endX = 0.0f;
 };
 
 struct TextMesh {

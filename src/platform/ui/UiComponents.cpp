@@ -10,12 +10,14 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextCaret.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
 #include "platform/ui/VerticalLayoutGroup.h"
@@ -28,10 +30,12 @@ void RegisterUiComponents(ComponentRegistry& registry) {
     CanvasGroup::Register(registry);
     UiImage::Register(registry);
     Text::Register(registry);
+    TextCaret::Register(registry);
     Selectable::Register(registry);
     Button::Register(registry);
     Toggle::Register(registry);
     ToggleGroup::Register(registry);
+    InputField::Register(registry);
     HorizontalLayoutGroup::Register(registry);
     VerticalLayoutGroup::Register(registry);
     GridLayoutGroup::Register(registry);

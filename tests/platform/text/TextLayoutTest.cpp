@@ -296,6 +296,23 @@ TEST_F(TextLayoutTest, GlyphsRenderAtSizeTimesScaleButKeepTheirCanvasSize) {
     EXPECT_NEAR(scaled.preferredSize.x, one.preferredSize.x, 0.01f);
 }
 
+// A text field's caret stands at the line's end: after the last glyph's advance, after
+// trailing spaces too (which the drawn width leaves out), moved with the alignment and pivot.
+TEST_F(TextLayoutTest, LineEndIsThePenAfterTheLastCharacter) {
+    _settings.wrap = false;
+    const TextMesh word = Build("Ab");
+    const TextMesh spaced = Build("Ab  ");
+    ASSERT_EQ(word.lines.size(), 1u);
+    EXPECT_GE(word.lines[0].endX, Corner(word, 1, 1).position.x - EPSILON) << "not before the last glyph's ink";
+    EXPECT_NEAR(spaced.lines[0].width, word.lines[0].width, EPSILON);
+    EXPECT_NEAR(spaced.lines[0].endX - word.lines[0].endX, WidthOf("A  b") - WidthOf("Ab"), 0.5f) << "two spaces further";
+    _settings.pivot = {0.5f, 0.5f};
+    _settings.horizontalAlignment = HorizontalAlignment::Right;
+    EXPECT_NEAR(Build("Ab").lines[0].endX, 500.0f, EPSILON) << "right-aligned, the pen ends at the right edge";
+    const TextMesh twoLines = Build("Hello\nAb");
+    EXPECT_NEAR(twoLines.lines[0].endX, 500.0f, EPSILON) << "a line that ends in a break ends before it";
+}
+
 TEST_F(TextLayoutTest, PivotMovesTheOrigin) {
     const TextMesh lowerLeft = Build("Pivot");
     _settings.pivot = {0.5f, 0.5f};

@@ -1,0 +1,133 @@
+// Editing a text field: starting and ending an edit, typed text with its filter and limit,
+// and what the field shows.
+#include "platform/ui/InputField.h"
+
+#include "platform/app/TextInputSwitch.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Input.h"
+#include "platform/text/Utf8.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/TextCaret.h"
+
+namespace Engine {
+namespace {
+
+bool IsControlCharacter(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
+
+}  // namespace
+
+void InputField::Start() {
+    if (Text* text = textComponent.Get()) {
+        text->richText = false;
+        Show(Utf8::Decode(text->text));
+    } else {
+        Show(_codePoints);
+    }
+}
+
+void InputField::SetText(const std::string& text) {
+    CancelEdit();
+    Show(Utf8::Decode(text));
+}
+
+void InputField::Show(std::u32string codePoints) {
+    if (characterLimit > 0 && codePoints.size() > static_cast<size_t>(characterLimit)) codePoints.resize(characterLimit);
+    _codePoints = std::move(codePoints);
+    _text = Utf8::Encode(_codePoints);
+    if (Text* text = textComponent.Get()) text->text = _text;
+    if (Graphic* hint = placeholder.Get()) hint->SetEnabled(_codePoints.empty());
+}
+
+void InputField::BeginEdit() {
+    if (_editing || !IsActiveAndEnabled() || !IsInteractable()) return;
+    _editing = true;
+    _textBeforeEdit = _text;
+    TextInputSwitch::Start();
+    if (TextCaret* bar = caret.Get()) bar->Show();
+    // The field holds the selection while editing, so a press anywhere else ends the edit.
+    if (EventSystem* events = EventSystem::Current()) events->SetSelected(&Owner());
+}
+
+void InputField::CommitEdit() {
+    if (!_editing) return;
+    StopEditing();
+    onEndEdit.Invoke(_text);
+}
+
+void InputField::CancelEdit() {
+    if (!_editing) return;
+    StopEditing();
+    Show(Utf8::Decode(_textBeforeEdit));
+}
+
+void InputField::StopEditing() {
+    _editing = false;
+    TextInputSwitch::Stop();
+    if (TextCaret* bar = caret.Get()) bar->Hide();
+    EventSystem* events = EventSystem::Current();
+    if (events && events->CurrentSelected() == &Owner()) events->SetSelected(nullptr);
+}
+
+void InputField::Update() {
+    Selectable::Update();
+    if (!_editing) return;
+    if (Input::BackKeyReleasedThisFrame()) {
+        Input::TakeBackKey();
+        CancelEdit();
+        return;
+    }
+    ApplyTextEntries();
+}
+
+void InputField::ApplyTextEntries() {
+    for (const TextEntry& entry : Input::TextEntries()) {
+        switch (entry.kind) {
+            case TextEntry::Kind::Text: Type(entry.text); break;
+            case TextEntry::Kind::Backspace: Backspace(); break;
+            case TextEntry::Kind::Enter: CommitEdit(); return;
+        }
+    }
+}
+
+void InputField::Type(const std::string& utf8) {
+    std::u32string codePoints = _codePoints;
+    for (const char32_t c : Utf8::Decode(utf8)) {
+        if (characterLimit > 0 && codePoints.size() >= static_cast<size_t>(characterLimit)) break;
+        if (IsControlCharacter(c) || (characterFilter && !characterFilter(c))) continue;
+        codePoints.push_back(c);
+    }
+    Show(std::move(codePoints));
+}
+
+void InputField::Backspace() {
+    if (_codePoints.empty()) return;
+    std::u32string codePoints = _codePoints;
+    codePoints.pop_back();
+    Show(std::move(codePoints));
+}
+
+void InputField::OnDisable() {
+    CancelEdit();
+    Selectable::OnDisable();
+}
+
+void InputField::OnPointerClick(const PointerEventData&) { BeginEdit(); }
+
+void InputField::OnDeselect() {
+    Selectable::OnDeselect();
+    CommitEdit();
+}
+
+void InputField::Register(ComponentRegistry& registry) {
+    registry.Register<InputField>([](auto& t) {
+        DescribeSelectable(t);
+        t.Field("textComponent", &InputField::textComponent)
+            .Field("placeholder", &InputField::placeholder)
+            .Field("caret", &InputField::caret)
+            .Field("characterLimit", &InputField::characterLimit)
+            .Field("onEndEdit", &InputField::onEndEdit);
+    });
+}
+
+}  // namespace Engine
