@@ -75,7 +75,7 @@ protected:
 };
 
 TEST_F(ServerApi, RegisteredPlayerSignsInRenamesAndAWrongKeyIsRefused) {
-    ASSERT_TRUE(_server.Running());
+    ASSERT_TRUE(_server.Running()) << _server.Output();
     const Device anna = Register(_server, "Анна", 1);
     const PlayerInfo me = Read<PlayerInfo>(_server.Client().Get(std::string(ME_PATH), Auth(anna)));
     EXPECT_EQ(me.playerId, anna.playerId);
@@ -104,7 +104,7 @@ TEST_F(ServerApi, RegisteredPlayerSignsInRenamesAndAWrongKeyIsRefused) {
 }
 
 TEST_F(ServerApi, CloudSaveReadsBackPerPlayerAndNoneIsNotFound) {
-    ASSERT_TRUE(_server.Running());
+    ASSERT_TRUE(_server.Running()) << _server.Output();
     const Device anna = Register(_server, "Anna", 3);
     const Device ben = Register(_server, "Ben", 4);
     const std::string path = SavePath("GameSave");
@@ -122,7 +122,7 @@ TEST_F(ServerApi, CloudSaveReadsBackPerPlayerAndNoneIsNotFound) {
 }
 
 TEST_F(ServerApi, RanksThreePlayersWithATieAndTheOwnPlaceOutsideTheTop) {
-    ASSERT_TRUE(_server.Running());
+    ASSERT_TRUE(_server.Running()) << _server.Output();
     const std::string board = "ranks.three";
     const Device ben = Register(_server, "Ben", 5);
     const Device anna = Register(_server, "Anna", 6);
@@ -152,7 +152,7 @@ TEST_F(ServerApi, RanksThreePlayersWithATieAndTheOwnPlaceOutsideTheTop) {
 }
 
 TEST_F(ServerApi, ProfilesComeInTheAskedOrderWithUnknownIdsNameless) {
-    ASSERT_TRUE(_server.Running());
+    ASSERT_TRUE(_server.Running()) << _server.Output();
     const Device anna = Register(_server, "Anna", 9);
     const Device ben = Register(_server, "Ben", 10);
     const std::string query = PlayersQuery({ben.playerId, "987654321", anna.playerId});
@@ -162,7 +162,7 @@ TEST_F(ServerApi, ProfilesComeInTheAskedOrderWithUnknownIdsNameless) {
 }
 
 TEST_F(ServerApi, RefusalsAnswerTheirStatusWithAnErrorAndStoreNothing) {
-    ASSERT_TRUE(_server.Running());
+    ASSERT_TRUE(_server.Running()) << _server.Output();
     const Device anna = Register(_server, "Anna", 11);
     const std::string scores = BoardScoresPath("pathwell.easy");
     const std::string save = SavePath("GameSave");
@@ -221,7 +221,7 @@ TEST_F(ServerApi, RefusalsAnswerTheirStatusWithAnErrorAndStoreNothing) {
 TEST(ServerProgram, UsesTheShippedBoardsLogsWithoutSecretsAndStopsCleanlyOnASignal) {
     for (const int signal : {SIGTERM, SIGINT}) {
         ServerProcess server(true);
-        ASSERT_TRUE(server.Running());
+        ASSERT_TRUE(server.Running()) << server.Output();
         const Device anna = Register(server, "Anna", 13);
         const std::string board = "pathwell.total_stars";
         EXPECT_EQ(server.Client().Post(BoardScoresPath(board), Auth(anna), Encode(ScoreReport{601}), JSON)->status, 422);
@@ -235,7 +235,9 @@ TEST(ServerProgram, UsesTheShippedBoardsLogsWithoutSecretsAndStopsCleanlyOnASign
         const std::string store = database && *database ? "store: PostgreSQL," : "store: SQLite file ";
         EXPECT_NE(ended.output.find(store), std::string::npos) << "the suite runs on the store it was given\n"
                                                                << ended.output;
-        if (database) EXPECT_EQ(ended.output.find(database), std::string::npos) << "a connection string stays out of the log";
+        if (database) {
+            EXPECT_EQ(ended.output.find(database), std::string::npos) << "a connection string stays out of the log";
+        }
         EXPECT_NE(ended.output.find("GET /v1/boards/pathwell.total_stars 200 "), std::string::npos) << ended.output;
         EXPECT_NE(ended.output.find("stopped"), std::string::npos) << ended.output;
         EXPECT_EQ(ended.output.find(anna.key), std::string::npos) << "the device key never reaches the log";

@@ -1,8 +1,6 @@
 // Starting the server and reading the port it printed.
 #include "ServerProcess.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -41,7 +39,6 @@ ServerProcess::ServerProcess(bool shippedBoards, const std::vector<std::string>&
         if (_port > 0) return;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    ADD_FAILURE() << "pathwell-server did not start; it wrote:\n" << _program->OutputSoFar();
 }
 
 httplib::Client ServerProcess::Client() const {

@@ -1,6 +1,7 @@
 // A real pathwell-server for one test: started on a free loopback port with a store of its own
 // (a fresh SQLite file, or the PostgreSQL database the environment names) and a board table of
 // the test, with an HTTP client to talk to it. The process is killed if the test ends early.
+// The load benchmark starts its server the same way.
 #pragma once
 
 #include "support/ProgramLauncher.h"
@@ -20,7 +21,8 @@ inline constexpr const char* TEST_STORE_VARIABLE = "PATHWELL_SERVER_TEST_STORE";
 class ServerProcess {
 public:
     // Starts the server with `extraArguments` after the port, store and (unless
-    // `shippedBoards`) the test's board file. A server that does not come up fails the test.
+    // `shippedBoards`) the test's board file, and waits until it listens. Running() tells
+    // whether it came up; Output() then says why not.
     explicit ServerProcess(bool shippedBoards = false, const std::vector<std::string>& extraArguments = {});
 
     bool Running() const { return _port > 0; }
