@@ -15,16 +15,18 @@ if [ -z "$pg_bin" ] || [ ! -x "$pg_bin/initdb" ] || [ ! -x "$pg_bin/pg_ctl" ]; t
   exit 1
 fi
 
-cluster=$(mktemp -d "${TMPDIR:-/tmp}/pathwell-pg.XXXXXX")
 as_owner=()
 if [ "$(id -u)" -eq 0 ]; then
   if ! id postgres >/dev/null 2>&1; then
     echo "run_on_postgresql: running as root needs the postgres user of Debian's postgresql package" >&2
-    rm -rf "$cluster"
     exit 1
   fi
+  # In /tmp, whatever TMPDIR says: the postgres user must be able to reach the folder.
+  cluster=$(mktemp -d /tmp/pathwell-pg.XXXXXX)
   chown postgres: "$cluster"
-  as_owner=(runuser -u postgres --)
+  as_owner=("$(command -v runuser || echo /usr/sbin/runuser)" -u postgres --)
+else
+  cluster=$(mktemp -d "${TMPDIR:-/tmp}/pathwell-pg.XXXXXX")
 fi
 
 cleanup() {
