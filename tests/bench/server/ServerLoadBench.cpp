@@ -1,7 +1,8 @@
 // Load on pathwell-server over loopback with its default SQLite store: 1,000 players report a
 // score (from 16 client threads at once), then 100 clients read the same board at the same
 // moment, twenty times over. Prints the p50 and p99 latency of each phase as the clients saw
-// them (connect, request, answer). The goal is a p99 under 10 ms. Not a test: run it by hand.
+// them (connect, request, answer), then the same for the time the server spent inside, from its
+// log. The goal is a p99 under 10 ms. Not a test: run it by hand; arguments go to the server.
 #include "server/ServerProcess.h"
 
 #include "platform/serviceprotocol/DeviceAuthorization.h"
@@ -13,6 +14,9 @@
 #include <barrier>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <csignal>
+#include <string>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -81,8 +85,24 @@ void Spread(int count, int threads, Work work) {
 
 }  // namespace
 
-int main() {
-    ServerTests::ServerProcess server(true);
+// The time the server itself took for each request of `method` on paths starting with `path`,
+// read from its log lines ("GET /v1/boards/pathwell.total_stars 200 0.41 ms").
+void ReadServerSide(const std::string& log, const std::string& request, Latencies& latencies) {
+    size_t at = 0;
+    while ((at = log.find(request, at)) != std::string::npos) {
+        const size_t status = log.find(' ', at + request.size());
+        const size_t end = log.find(" ms", status);
+        if (status == std::string::npos || end == std::string::npos) break;
+        const double ms = std::atof(log.substr(status + 5, end - status - 5).c_str());
+        latencies.Add(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(ms)),
+                      log.compare(status + 1, 3, "200") == 0);
+        at = end;
+    }
+}
+
+int main(int argc, char** argv) {
+    // Extra arguments go to the server ("--workers 16").
+    ServerTests::ServerProcess server(true, std::vector<std::string>(argv + 1, argv + argc));
     if (!server.Running()) {
         std::fprintf(stderr, "pathwell-server did not start:\n%s", server.Output().c_str());
         return 1;
@@ -126,6 +146,13 @@ int main() {
     }
     for (std::thread& reader : readers) reader.join();
     reading.Print("100 concurrent board reads");
-    server.Stop(SIGTERM);
+    const std::string log = server.Stop(SIGTERM).output;
+    std::printf("inside the server (from its log):\n");
+    Latencies reportsInside;
+    ReadServerSide(log, "POST /v1/boards/", reportsInside);
+    reportsInside.Print("  reports");
+    Latencies readsInside;
+    ReadServerSide(log, std::string("GET /v1/boards/") + BOARD, readsInside);
+    readsInside.Print("  board reads");
     return 0;
 }
