@@ -32,6 +32,7 @@ int HexValue(char digit) {
 }
 
 std::vector<unsigned char> Bytes(std::string_view hex) {
+    if (hex.size() % 2 != 0) throw std::runtime_error("a stored salt is not hex");
     std::vector<unsigned char> bytes;
     for (size_t i = 0; i + 1 < hex.size(); i += 2) {
         const int high = HexValue(hex[i]);

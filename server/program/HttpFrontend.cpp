@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <optional>
 
+#include <sys/socket.h>
+
 namespace PathwellServer {
 namespace {
 
@@ -54,14 +56,22 @@ ApiRequest ToApi(const httplib::Request& request) {
 
 }  // namespace
 
+// httplib's server with a listen queue long enough for a burst of players: the library's own
+// is five connections, and a sixth connecting at the same moment waits a whole second for its
+// retry.
 struct HttpFrontend::Server {
-    httplib::Server http;
+    struct Http : httplib::Server {
+        void WidenListenQueue() { ::listen(svr_sock_, SOMAXCONN); }
+    };
+    Http http;
 };
 
 HttpFrontend::HttpFrontend(const ServiceApi& api, int workers) : _server(std::make_unique<Server>()) {
     httplib::Server& http = _server->http;
     http.new_task_queue = [workers] { return new httplib::ThreadPool(static_cast<size_t>(workers)); };
     http.set_payload_max_length(Protocol::MAX_BODY_BYTES);
+    // Answers are small and written in pieces: without this each could wait for a delayed ACK.
+    http.set_tcp_nodelay(true);
     http.set_pre_routing_handler([](const httplib::Request&, httplib::Response&) {
         requestStart = Clock::now();
         return httplib::Server::HandlerResponse::Unhandled;
@@ -93,8 +103,9 @@ HttpFrontend::HttpFrontend(const ServiceApi& api, int workers) : _server(std::ma
 HttpFrontend::~HttpFrontend() = default;
 
 int HttpFrontend::Bind(const std::string& host, int port) {
-    if (port == 0) return _server->http.bind_to_any_port(host);
-    return _server->http.bind_to_port(host, port) ? port : -1;
+    const int bound = port == 0 ? _server->http.bind_to_any_port(host) : _server->http.bind_to_port(host, port) ? port : -1;
+    if (bound > 0) _server->http.WidenListenQueue();
+    return bound;
 }
 
 bool HttpFrontend::Run() { return _server->http.listen_after_bind(); }

@@ -20,7 +20,9 @@ bool ReadListen(const std::string& text, ServerOptions& options) {
     if (colon == std::string::npos || colon == 0) return false;
     const std::optional<int> port = Number(text.substr(colon + 1), 0, 65535);
     if (!port) return false;
-    options.host = text.substr(0, colon);
+    std::string host = text.substr(0, colon);
+    if (host.size() > 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);  // [::1]
+    options.host = host;
     options.port = *port;
     return true;
 }

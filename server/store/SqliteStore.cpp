@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <string_view>
+#include <type_traits>
 
 namespace PathwellServer {
 namespace {
@@ -21,6 +22,7 @@ constexpr int BUSY_TIMEOUT_MS = 5000;
 constexpr const char* SET_UP = R"sql(
 PRAGMA journal_mode = WAL;
 PRAGMA synchronous = NORMAL;
+PRAGMA wal_autocheckpoint = 0; -- WalCheckpointer does it off the request threads
 PRAGMA foreign_keys = ON;
 CREATE TABLE IF NOT EXISTS players (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -126,12 +128,26 @@ SqliteStore::SqliteStore(const std::filesystem::path& file, size_t connections)
     : _pool(connections, [file] { return std::make_unique<Connection>(file); }) {
     // Opens the first connection now, so a store that cannot be used is reported at start.
     _pool.With([](Connection&) {});
+    _checkpointer = std::make_unique<WalCheckpointer>(file);
 }
 
 SqliteStore::~SqliteStore() = default;
 
+template <typename Write>
+auto SqliteStore::Writing(Write&& write) {
+    std::lock_guard lock(_writing);
+    if constexpr (std::is_void_v<decltype(_pool.With(write))>) {
+        _pool.With(write);
+        _checkpointer->NoteWrite();
+    } else {
+        auto result = _pool.With(write);
+        _checkpointer->NoteWrite();
+        return result;
+    }
+}
+
 int64_t SqliteStore::CreatePlayer(const std::string& name, const std::string& salt, const std::string& keyHash) {
-    return _pool.With([&](Connection& c) {
+    return Writing([&](Connection& c) {
         StatementUse use(c.createPlayer);
         use->BindText(1, name);
         use->BindText(2, salt);
@@ -153,7 +169,7 @@ std::optional<PlayerRecord> SqliteStore::FindPlayer(int64_t id) {
 }
 
 void SqliteStore::RenamePlayer(int64_t id, const std::string& name) {
-    _pool.With([&](Connection& c) {
+    Writing([&](Connection& c) {
         StatementUse use(c.renamePlayer);
         use->BindInt(1, id);
         use->BindText(2, name);
@@ -178,7 +194,7 @@ std::vector<std::pair<int64_t, std::string>> SqliteStore::PlayerNames(const std:
 }
 
 void SqliteStore::WriteSave(int64_t player, const std::string& name, const std::string& text) {
-    _pool.With([&](Connection& c) {
+    Writing([&](Connection& c) {
         StatementUse use(c.writeSave);
         use->BindInt(1, player);
         use->BindText(2, name);
@@ -199,7 +215,7 @@ std::optional<std::string> SqliteStore::ReadSave(int64_t player, const std::stri
 }
 
 void SqliteStore::ReportScore(const std::string& board, int64_t player, int64_t value) {
-    _pool.With([&](Connection& c) {
+    Writing([&](Connection& c) {
         StatementUse use(c.reportScore);
         use->BindText(1, board);
         use->BindInt(2, player);

@@ -1,12 +1,14 @@
 // The store in one SQLite file: write-ahead logging so readers never wait for a writer, a busy
 // timeout so writers queue instead of failing, one connection per worker with its statements
-// prepared once. The default store: one machine, nothing to set up.
+// prepared once, and checkpoints on a thread of their own. The default store: one machine, nothing to set up.
 #pragma once
 
 #include "store/ConnectionPool.h"
 #include "store/Store.h"
+#include "store/WalCheckpointer.h"
 
 #include <filesystem>
+#include <mutex>
 
 namespace PathwellServer {
 
@@ -30,7 +32,14 @@ public:
     struct Connection;
 
 private:
+    // Runs a writing call on a leased connection, one at a time: the workers of this process
+    // queue here instead of in SQLite's busy handler, which sleeps in steps of milliseconds.
+    template <typename Write>
+    auto Writing(Write&& write);
+
     ConnectionPool<Connection> _pool;
+    std::mutex _writing;
+    std::unique_ptr<WalCheckpointer> _checkpointer;
 };
 
 }  // namespace PathwellServer

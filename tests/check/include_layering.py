@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Checks every #include of src/, tools/ and tests/ against the CMake link graph.
+"""Checks every #include of src/, tools/, server/ and tests/ against the CMake link graph.
 
 A file may include a header of its own folder, of a library its target links, of a library
 reached from those through PUBLIC (interface) links, or of a folder its target names as an
@@ -18,7 +18,7 @@ import sys
 from collections import defaultdict
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
-SCANNED_TOPS = ("src", "tools", "tests")
+SCANNED_TOPS = ("src", "tools", "server", "tests")
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc")
 
 # Third-party headers by the start of their include path, and the imported target that grants them.
@@ -35,6 +35,9 @@ PACKAGES = [
     ("gtest/", "GTest::gtest"),
     ("gmock/", "GTest::gmock"),
     ("benchmark/", "benchmark::benchmark"),
+    ("httplib.h", "PkgConfig::HTTPLIB"),
+    ("pqxx/", "PkgConfig::PQXX"),
+    ("openssl/", "OpenSSL::Crypto"),
 ]
 # Kept out of the engine's headers: only its .cpp files talk to these libraries.
 ENGINE_PRIVATE_PACKAGES = {"SDL2::SDL2", "SDL2_image::SDL2_image", "SDL2_mixer::SDL2_mixer", "box2d::box2d",
