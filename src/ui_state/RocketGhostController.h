@@ -38,6 +38,9 @@ public:
     static void Register(Engine::ComponentRegistry& registry);
 
 private:
+    // Moves `part` so that its origin lies at the world point `world`.
+    static void MoveOnto(Engine::GameObject& part, Engine::Vec3 world);
+
     float _currentTime = 0.0f;
 };
 
