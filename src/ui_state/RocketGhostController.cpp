@@ -13,7 +13,9 @@ void RocketGhostController::Awake() { GameManager::SetBlockChangeGameState(true)
 void RocketGhostController::Update() {
     // Panel transitions release the block when they end; the mascot takes it back each frame.
     GameManager::SetBlockChangeGameState(true);
-    _currentTime += Engine::Time::DeltaTime();
+    // Real time: a wait for the game service must end even while the game's time is frozen (a
+    // paused level), or the block it holds would never be released.
+    _currentTime += Engine::Time::UnscaledDeltaTime();
     if (_currentTime > Timeout + 1.0f) {
         GetWorld().Destroy(Owner());
         return;

@@ -60,12 +60,14 @@ TEST_F(WaitingMascot, TimesOutAfterFiveSecondsAndRemovesItselfAfterMoreThanSix) 
     EXPECT_FALSE(GameManager::BlockChangeGameState());
 }
 
-TEST_F(WaitingMascot, CountsGameTimeSoAFrozenGameWaitsToo) {
-    Engine::Time::SetTimeScale(0.0f);
-    game.Frames(400);
+TEST_F(WaitingMascot, TimesOutAndGoesWhileTheGameIsFrozenToo) {
+    Engine::Time::SetTimeScale(0.0f);  // a paused level
+    game.Frames(305);
     ASSERT_TRUE(mascot);
-    EXPECT_FALSE(mascot->TimeOut());
-    Engine::Time::SetTimeScale(1.0f);
+    EXPECT_TRUE(mascot->TimeOut());
+    game.Frames(65);
+    EXPECT_FALSE(mascot);
+    EXPECT_FALSE(GameManager::BlockChangeGameState());
 }
 
 TEST_F(WaitingMascot, TheGlowFollowsTheBobbingGhost) {
