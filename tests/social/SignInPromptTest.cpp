@@ -101,7 +101,7 @@ TEST_F(SignInPrompt, AcceptingWhileTheSignInFailsAtOnceGoesBackInTheSameFrame) {
 }
 
 TEST_F(SignInPrompt, AcceptingWaitsBehindTheMascotUntilTheCloudSyncHasEnded) {
-    service.answer = TestSupport::FakeGameService::Answer::OnPoll;
+    service.answer = TestSupport::FakeGameService::Answer::Held;
     log.Expect("Load save data ");
     Open();
     Press("Accept");
@@ -113,10 +113,10 @@ TEST_F(SignInPrompt, AcceptingWaitsBehindTheMascotUntilTheCloudSyncHasEnded) {
     GameManager::SetGameState(GameState::Settings);
     EXPECT_EQ(GameManager::GameState(), GameState::GamePlatformMessage) << "no screen change while the mascot waits";
 
-    service.Poll();  // the sign-in
+    service.Release();  // the sign-in
     game.Frames(5);
     EXPECT_NE(Mascot(), nullptr) << "the cloud read is still on its way";
-    service.Poll();  // the cloud read
+    service.Release();  // the cloud read
     game.Frames(1);
     EXPECT_EQ(Mascot(), nullptr);
     EXPECT_EQ(GameManager::GameState(), GameState::Home);
@@ -124,7 +124,7 @@ TEST_F(SignInPrompt, AcceptingWaitsBehindTheMascotUntilTheCloudSyncHasEnded) {
 }
 
 TEST_F(SignInPrompt, ASignInThatNeverAnswersEndsWithTheMascotsTimeOut) {
-    service.answer = TestSupport::FakeGameService::Answer::OnPoll;
+    service.answer = TestSupport::FakeGameService::Answer::Held;
     Open();
     Press("Accept");
     game.Frames(290);  // 4.8 seconds
