@@ -34,7 +34,10 @@ Platform ServicePlatform() {
 }  // namespace
 
 SocialFunctions& SocialFunctions::Instance() {
-    if (!_instance) Engine::World::Current().CreateObject("SocialFunctions").AddComponent<SocialFunctions>();
+    if (_instance) return *_instance;
+    auto* made = Engine::World::Current().CreateObject("SocialFunctions").AddComponent<SocialFunctions>();
+    // Normally set by Awake; a component made while a scene is being built wakes later.
+    if (!_instance) _instance = made;
     return *_instance;
 }
 

@@ -19,12 +19,12 @@ public:
     // Set in the template: a part that moves with the idle animation, and a part that follows it.
     Engine::Ref<Engine::GameObject> _target;
     Engine::Ref<Engine::GameObject> _baseTransform;
-    // Seconds (scaled game time) after which TimeOut() reports true.
+    // Seconds (real time) after which TimeOut() reports true.
     float Timeout = 5.0f;
 
     // True once the mascot has waited Timeout seconds or longer.
     bool TimeOut() const { return Timeout <= _currentTime; }
-    // Seconds (scaled game time) since the mascot appeared.
+    // Seconds (real time) since the mascot appeared.
     float CurrentTime() const { return _currentTime; }
 
     // Blocks screen-state changes from the moment the mascot is made.
@@ -38,6 +38,9 @@ public:
     static void Register(Engine::ComponentRegistry& registry);
 
 private:
+    // Moves `part` so that its origin lies at the world point `world`.
+    static void MoveOnto(Engine::GameObject& part, Engine::Vec3 world);
+
     float _currentTime = 0.0f;
 };
 

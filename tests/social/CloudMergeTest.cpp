@@ -28,10 +28,14 @@ protected:
         Scores::Instance().LastSaveDate = DateTime::FromFields(2026, 12, 24, 10, 0, 0, 0, DateTime::Kind::Local, 60);
         Scores::Instance().BestScore = 5;
         Scores::Instance().SetIsSound(false);
-        SocialFunctions::OnSaveLoadFromCloud.Subscribe([this] { ++syncsEnded; });
+        _syncSubscription = SocialFunctions::OnSaveLoadFromCloud.Subscribe([this] { ++syncsEnded; });
     }
+    void TearDown() override { SocialFunctions::OnSaveLoadFromCloud.Unsubscribe(_syncSubscription); }
 
     int syncsEnded = 0;
+
+private:
+    Engine::SubscriptionId _syncSubscription = 0;
 };
 
 TEST_F(CloudMerge, TheLaterCopyWinsAndAnEqualOrOlderOneKeepsTheLocalProfile) {

@@ -49,14 +49,14 @@ TEST_F(SignInAtStart, NeverAskedDoesNothing) {
 
 TEST_F(SignInAtStart, AllowedSignsInReadsTheCloudCopyAndEndsTheSyncWhenTheAnswersArrive) {
     Allow(true);
-    service.answer = TestSupport::FakeGameService::Answer::OnPoll;
+    service.answer = TestSupport::FakeGameService::Answer::Held;
     log.Expect("Load save data ");
     StartFacade();
     EXPECT_FALSE(SocialFunctions::SaveLoaded) << "the sign-in is still on its way";
-    service.Poll();  // the sign-in
+    service.Release();  // the sign-in
     EXPECT_EQ(service.reads, 1);
     EXPECT_FALSE(SocialFunctions::SaveLoaded) << "the cloud read is still on its way";
-    service.Poll();  // the read: no cloud copy yet
+    service.Release();  // the read: no cloud copy yet
     EXPECT_TRUE(SocialFunctions::SaveLoaded);
 }
 

@@ -18,10 +18,14 @@ void FakeGameService::Deliver(std::function<void()> completion) {
     }
 }
 
-void FakeGameService::Poll() {
+void FakeGameService::Release() {
     std::vector<std::function<void()>> due = std::move(_waiting);
     _waiting.clear();
     for (const auto& completion : due) completion();
+}
+
+void FakeGameService::Poll() {
+    if (answer == Answer::OnPoll) Release();
 }
 
 void FakeGameService::Authenticate(std::function<void(bool)> done) {

@@ -1,5 +1,5 @@
-// A game service for tests, scripted case by case: it answers every request at once or only when
-// polled, lets the sign-in and the other requests succeed or fail, keeps the cloud copies and one
+// A game service for tests, scripted case by case: it answers every request at once, when polled
+// (by the test or the game loop), or only when the test releases the answers (a slow network), lets the sign-in and the other requests succeed or fail, keeps the cloud copies and one
 // board in memory, and records every call. It installs itself as the current service for its
 // lifetime (make it after the GameHarness, whose set-up may install a service of its own).
 #pragma once
@@ -15,7 +15,7 @@ namespace TestSupport {
 
 class FakeGameService final : public Engine::GameService {
 public:
-    enum class Answer { AtOnce, OnPoll };
+    enum class Answer { AtOnce, OnPoll, Held };
 
     struct Report {
         std::string boardId;
@@ -47,8 +47,8 @@ public:
 
     // Signs the local player in without a request (a sign-in of an earlier run).
     void SignInNow() { _authenticated = true; }
-    // Answers waiting for Poll (Answer::OnPoll).
-    size_t Waiting() const { return _waiting.size(); }
+    // Delivers the answers kept so far (Answer::Held; Poll delivers them for OnPoll).
+    void Release();
 
     void Authenticate(std::function<void(bool)> done) override;
     bool IsAuthenticated() const override { return _authenticated; }
@@ -62,7 +62,7 @@ public:
     void Poll() override;
 
 private:
-    // Runs `completion` now or keeps it for Poll, by the script.
+    // Runs `completion` now or keeps it for Poll or Release, by the script.
     void Deliver(std::function<void()> completion);
 
     bool _authenticated = false;
