@@ -32,6 +32,7 @@ PACKAGES = [
     ("ft2build.h", "Freetype::Freetype"),
     ("freetype/", "Freetype::Freetype"),
     ("pcre2.h", "PkgConfig::PCRE2"),
+    ("httplib.h", "PkgConfig::HTTPLIB"),
     ("gtest/", "GTest::gtest"),
     ("gmock/", "GTest::gmock"),
     ("benchmark/", "benchmark::benchmark"),
@@ -41,7 +42,8 @@ PACKAGES = [
 ]
 # Kept out of the engine's headers: only its .cpp files talk to these libraries.
 ENGINE_PRIVATE_PACKAGES = {"SDL2::SDL2", "SDL2_image::SDL2_image", "SDL2_mixer::SDL2_mixer", "box2d::box2d",
-                           "SQLite::SQLite3", "Freetype::Freetype", "PkgConfig::PCRE2"}
+                           "SQLite::SQLite3", "Freetype::Freetype", "PkgConfig::PCRE2",
+                           "PkgConfig::HTTPLIB"}
 FULL_JSON_HEADERS = {"nlohmann/json.hpp"}
 
 

@@ -1,6 +1,7 @@
 #include "platform/base/Log.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace Engine {
 namespace {
@@ -15,11 +16,22 @@ Log::Sink& CurrentSink() {
     return sink;
 }
 
+// Held while a line goes through the sink or the sink is replaced: services log from their
+// worker threads too.
+std::mutex& SinkMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
 }  // namespace
 
-void Log::Write(std::string_view line) { CurrentSink()(line); }
+void Log::Write(std::string_view line) {
+    std::lock_guard lock(SinkMutex());
+    CurrentSink()(line);
+}
 
 Log::Sink Log::SetSink(Sink sink) {
+    std::lock_guard lock(SinkMutex());
     Sink previous = std::move(CurrentSink());
     CurrentSink() = sink ? std::move(sink) : Sink(WriteToStderr);
     return previous;

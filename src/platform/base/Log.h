@@ -13,7 +13,8 @@ class Log {
 public:
     using Sink = std::function<void(std::string_view line)>;
 
-    // Writes one line through the current sink.
+    // Writes one line through the current sink; safe from any thread (lines never interleave).
+    // A sink must not write to the log itself.
     static void Write(std::string_view line);
 
     // Replaces the sink; an empty sink restores the default (stderr). Returns the previous one.

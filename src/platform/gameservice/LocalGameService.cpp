@@ -1,6 +1,6 @@
 #include "platform/gameservice/LocalGameService.h"
 
-#include "platform/base/Log.h"
+#include "platform/serviceprotocol/Identifiers.h"
 
 namespace Engine {
 
@@ -62,7 +62,7 @@ void LocalGameService::ReportScore(const std::string& boardId, int64_t value, st
 
 void LocalGameService::WriteSavedGame(const std::string& name, const std::string& text,
                                       std::function<void(bool success)> done) {
-    if (!_signedIn || !CloudFiles::IsValidSaveName(name)) {
+    if (!_signedIn || !ServiceProtocol::IsValidSaveName(name)) {
         _completions.Post([done = std::move(done)] { done(false); });
         return;
     }
@@ -71,7 +71,7 @@ void LocalGameService::WriteSavedGame(const std::string& name, const std::string
 }
 
 void LocalGameService::ReadSavedGame(const std::string& name, std::function<void(bool success, std::string text)> done) {
-    if (!_signedIn || !CloudFiles::IsValidSaveName(name)) {
+    if (!_signedIn || !ServiceProtocol::IsValidSaveName(name)) {
         _completions.Post([done = std::move(done)] { done(false, {}); });
         return;
     }
