@@ -189,6 +189,33 @@ TEST_F(Program, OpeningTheGridsAfterTheBotHasPlayedKeepsEveryRecordedEntry) {
     }
 }
 
+// The name typed through the script's text input reaches the settings screen's field as a
+// keyboard's would: entered, it is the stored name; a name of spaces only is refused, the stored
+// name stays and the field shows it with the line saying why; the screen opens again with it.
+TEST_F(Program, ANameTypedIntoTheSettingsIsStoredAndARefusedOneLeavesIt) {
+    ASSERT_EQ(Pathwell({"--headless", "--script", Script("type_player_name.txt")}).exitCode, 0);
+    const auto shown = [](const nlohmann::json& dump, const std::string& path) -> nlohmann::json {
+        for (const auto& object : dump["objects"]) {
+            if (object["path"] == path) return object;
+        }
+        return nullptr;
+    };
+    const std::string field = "Canvas/SettingsPanel/Card/PlayerName/PlayerNameField/Viewport/Text";
+    struct Step {
+        const char* dump;
+        bool refusedLineUp;
+    };
+    for (const Step step : {Step{"named.json", false}, Step{"refused.json", true}, Step{"reopened.json", false}}) {
+        SCOPED_TRACE(step.dump);
+        const nlohmann::json dump = ReadJson(step.dump);
+        EXPECT_EQ(dump["preferences"]["PlayerName"], "Zoë Ångström");
+        const nlohmann::json text = shown(dump, field);
+        ASSERT_FALSE(text.is_null()) << "the settings show the name field";
+        EXPECT_EQ(text["components"]["Text"]["text"], "Zoë Ångström");
+        EXPECT_EQ(shown(dump, "Canvas/SettingsPanel/Card/PlayerNameRefused")["activeSelf"], step.refusedLineUp);
+    }
+}
+
 TEST_F(Program, AScriptLineThatCannotBeParsedStopsTheRun) {
     const TestSupport::ProgramResult run = Pathwell({"--headless", "--script", Script("bad_line.txt")});
     EXPECT_EQ(run.exitCode, 2);

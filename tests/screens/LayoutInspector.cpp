@@ -1,11 +1,12 @@
-// The checks of a laid-out screen, over the draw list: texts first, then the buttons a pointer
-// can reach, then labels against those buttons.
+// The checks of a laid-out screen, over the draw list: texts first, then the buttons (and text
+// fields) a pointer can reach, then labels against those buttons.
 #include "screens/LayoutInspector.h"
 
 #include "localization/MultiLanguageText.h"
 #include "platform/core/GameObject.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiDrawList.h"
 #include "platform/ui/UiImage.h"
@@ -142,7 +143,8 @@ void InspectText(const Engine::UiDrawList& drawList, const Engine::UiDrawItem& i
     if (text.BuiltFontSize() < MIN_TEXT_SIZE - 0.01f) {
         problems.push_back(name + ": size " + std::to_string(text.BuiltFontSize()) + " is too small to read");
     }
-    const ScreenBox glyphs = GlyphBox(item, mesh);
+    // What a mask lets through: a text field's long name scrolls inside it.
+    const ScreenBox glyphs = ShownPart(item, GlyphBox(item, mesh));
     if (glyphs.IsEmpty()) return;
     if (!Inside(glyphs, visible)) {
         problems.push_back(name + ": glyphs " + Describe(glyphs) + " outside the visible area " + Describe(visible));
@@ -158,12 +160,14 @@ struct ReachableButton {
     ScreenBox full;  // the whole button, shown or not
 };
 
-// The buttons a pointer reaches at their centre: active, interactable and not covered.
+// The buttons and text fields a pointer reaches at their centre: active, interactable and not
+// covered.
 std::vector<ReachableButton> ReachableButtons(const Engine::UiDrawList& drawList) {
     std::vector<ReachableButton> buttons;
     for (const Engine::UiDrawItem& item : drawList.Items()) {
         const Engine::GameObject& object = item.graphic->Owner();
-        const auto* button = object.GetComponent<Engine::Button>();
+        const Engine::Selectable* button = object.GetComponent<Engine::Button>();
+        if (!button) button = object.GetComponent<Engine::InputField>();
         if (!button || !button->IsActiveAndEnabled() || !button->IsInteractable() || !IsVisible(item)) continue;
         const ScreenBox box = ShownPart(item, ItemBox(item));
         if (box.IsEmpty()) continue;

@@ -1,8 +1,8 @@
 // Looks at a laid-out screen as a player would and lists what is wrong with it: a text whose
 // lines do not fit its box (cut off, wider or taller than the box, a word broken across lines,
 // wrapped in a box made for one line, smaller than the smallest readable size) or that runs past
-// the card it is drawn on, a text without a font style preset, a button smaller than a finger,
-// two buttons that overlap, a label running under a button it is not part of, or anything
+// the card it is drawn on, a text without a font style preset, a button (or text field) smaller
+// than a finger, two that overlap, a label running under a button it is not part of, or anything
 // outside the visible game area.
 #pragma once
 

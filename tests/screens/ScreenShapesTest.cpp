@@ -4,7 +4,8 @@
 // rating panel, the pack grid and its statistics panel, the level grid, a 4x4 level with its pause
 // panel, the settings, language list and consent screen opened from it and the rating panel, each in-game message over it, the house video over it and its result dialog
 // (with the coins of a rank-up), a 6x6 level, the end of the game, with the house banner along
-// the bottom (its first creative, then the next after a refresh). Each screen is laid out and
+// the bottom (its first creative, then the next after a refresh); the settings' name field with
+// a long name typed and with a refused one. Each screen is laid out and
 // inspected: texts fit their boxes and do not run into the pictures beside them, buttons are
 // large enough, apart and inside the visible game area, and a panel's shade darkens the whole
 // window.
@@ -15,8 +16,10 @@
 #include "localization/GameMessages.h"
 #include "localization/MultiLanguageManager.h"
 #include "platform/app/Application.h"
+#include "platform/core/Input.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/render/GameArea.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiSystem.h"
 #include "profile/Scores.h"
@@ -153,6 +156,7 @@ protected:
         game.Frames(40);
         Inspect("settings");
         InspectShade("settings", "SettingsPanel");
+        WalkPlayerName();
         Press("Language");
         game.Frames(40);
         Inspect("language list");
@@ -167,6 +171,22 @@ protected:
         game.Frames(40);
         Back();
         game.Frames(40);
+    }
+
+    // The settings' name field with a long name being typed (the caret blinking after it), and
+    // with the line that refuses an empty name.
+    void WalkPlayerName() {
+        Engine::GameObject* field = Find("PlayerNameField");
+        ASSERT_NE(field, nullptr) << "the settings show the name field";
+        field->GetComponent<Engine::InputField>()->BeginEdit();  // as a tap on it does
+        Engine::Input::TypeText("Ярослава Çelik-Ångström");
+        game.Frames(2);
+        Inspect("settings, a long name typed");
+        for (int i = 0; i < 30; ++i) Engine::Input::PressEditKey(Engine::TextEntry::Kind::Backspace);
+        Engine::Input::PressEditKey(Engine::TextEntry::Kind::Enter);
+        game.Frames(2);
+        EXPECT_TRUE(Child("SettingsPanel", "Card/PlayerNameRefused")->ActiveSelf()) << "an empty name is refused";
+        Inspect("settings, a name refused");
     }
 
     // The back key's pause panel and, from there, the settings with their language list and

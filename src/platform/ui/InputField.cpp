@@ -5,10 +5,13 @@
 #include "platform/app/TextInputSwitch.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
+#include "platform/core/RectTransform.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextCaret.h"
+
+#include <algorithm>
 
 namespace Engine {
 namespace {
@@ -20,6 +23,10 @@ bool IsControlCharacter(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0)
 void InputField::Start() {
     if (Text* text = textComponent.Get()) {
         text->richText = false;
+        if (const RectTransform* box = text->Owner().GetRectTransform()) {
+            _authoredOffsetMin = box->OffsetMin();
+            _authoredOffsetMax = box->OffsetMax();
+        }
         Show(Utf8::Decode(text->text));
     } else {
         Show(_codePoints);
@@ -71,13 +78,27 @@ void InputField::StopEditing() {
 
 void InputField::Update() {
     Selectable::Update();
-    if (!_editing) return;
-    if (Input::BackKeyReleasedThisFrame()) {
-        Input::TakeBackKey();
-        CancelEdit();
-        return;
+    if (_editing) {
+        if (Input::BackKeyReleasedThisFrame()) {
+            Input::TakeBackKey();
+            CancelEdit();
+        } else {
+            ApplyTextEntries();
+        }
     }
-    ApplyTextEntries();
+    FitTextBox();
+}
+
+void InputField::FitTextBox() {
+    Text* text = textComponent.Get();
+    RectTransform* box = text ? text->Owner().GetRectTransform() : nullptr;
+    if (!box) return;
+    const float caretRoom = _editing && caret.Get() ? caret.Get()->Room() : 0.0f;
+    const float authoredWidth = box->LaidOutRect().width - _widening;
+    _widening = std::max(0.0f, text->PreferredSize().x + caretRoom - authoredWidth);
+    const float toTheLeft = _editing ? _widening : 0.0f;
+    box->SetOffsetMin({_authoredOffsetMin.x - toTheLeft, _authoredOffsetMin.y});
+    box->SetOffsetMax({_authoredOffsetMax.x + _widening - toTheLeft, _authoredOffsetMax.y});
 }
 
 void InputField::ApplyTextEntries() {

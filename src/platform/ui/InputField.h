@@ -7,6 +7,9 @@
 // text. The back key (Escape) cancels the edit, brings back the text from before it and is
 // used up, so the screen under the field stays open. A field that is turned off cancels its
 // edit. While no text is shown, the placeholder is.
+// A text longer than its box widens the box (the text component should be one line, left
+// aligned, and the field masked): to the left while editing, so the end where typing goes stays
+// in view, and to the right otherwise, so the name is read from its start.
 #pragma once
 
 #include "platform/core/Ref.h"
@@ -46,6 +49,7 @@ public:
     void CancelEdit();
 
     void Start() override;
+    // Applies this frame's typing, then fits the text's box to the text.
     void Update() override;
     void OnDisable() override;
     void OnPointerClick(const PointerEventData& data) override;
@@ -61,11 +65,16 @@ private:
     // Leaves the editing state: text input off, caret hidden, selection given up.
     void StopEditing();
     void Show(std::u32string codePoints);
+    // Widens the text's box beyond its authored size by what the text lacks (see the file comment).
+    void FitTextBox();
 
     std::u32string _codePoints;
     std::string _text;
     std::string _textBeforeEdit;
     bool _editing = false;
+    Vec2 _authoredOffsetMin;  // the text box's offsets as authored, read at Start
+    Vec2 _authoredOffsetMax;
+    float _widening = 0.0f;   // canvas units added to the text box now
 };
 
 }  // namespace Engine

@@ -15,6 +15,8 @@ namespace {
 // just under the letters' descenders to the top of the capitals.
 constexpr float BAR_HEIGHT_EMS = 1.1f;
 constexpr float BAR_DROP_EMS = 0.22f;
+// Canvas units between the last character's advance and the bar, so it never touches the ink.
+constexpr float GAP = 2.0f;
 
 }  // namespace
 
@@ -49,13 +51,15 @@ Rect TextCaret::BarRect() const {
     const TextMesh& mesh = text->Mesh();
     if (!mesh.lines.empty()) {
         const TextLine& line = mesh.lines.back();
-        return {line.endX + shift.x - width * 0.5f, line.baseline + shift.y - BAR_DROP_EMS * size, width, height};
+        return {line.endX + shift.x + GAP, line.baseline + shift.y - BAR_DROP_EMS * size, width, height};
     }
     const float x = own.x + HorizontalFraction(text->alignment) * (own.width - width);
     const float top = own.y + own.height;
     const float y = top - VerticalFractionFromTop(text->alignment) * (own.height - height) - height;
     return {x, y, width, height};
 }
+
+float TextCaret::Room() const { return width + 2.0f * GAP; }
 
 void TextCaret::PopulateMesh(std::vector<Vertex>& quads) {
     if (!IsLit()) return;

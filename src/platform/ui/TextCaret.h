@@ -25,6 +25,8 @@ public:
     bool IsLit() const;
     // The bar in own space, from the parent Text's mesh as last laid out.
     Rect BarRect() const;
+    // Canvas units the bar takes after the text, the gaps beside it included.
+    float Room() const;
 
     void PopulateMesh(std::vector<Vertex>& quads) override;
     bool Raycast(Vec2) const override { return false; }

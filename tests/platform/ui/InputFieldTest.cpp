@@ -5,6 +5,7 @@
 #include "UiTestScene.h"
 
 #include "platform/app/TextInputSwitch.h"
+#include "platform/core/RectTransform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
@@ -203,6 +204,37 @@ TEST_F(TextField, TypedMarkupStaysText) {
     EXPECT_FALSE(ShownText().richText);
 }
 
+// A text longer than the field widens the text's box: to the left while typing (the end and
+// the caret stay where the box ended), to the right once the edit is over (the start stays).
+TEST_F(TextField, ALongTextWidensItsBoxTowardsWhatIsOutOfView) {
+    Engine::RectTransform& box = *Object("Text").GetRectTransform();
+    const Engine::Vec2 authoredMin = box.OffsetMin();  // 20 units inside the field on each side
+    const Engine::Vec2 authoredMax = box.OffsetMax();
+    const float authoredWidth = ShownText().LaidOutRect().width;
+    Field().characterLimit = 0;
+    TapField();
+    Enter({Typed(std::string(40, 'W'))});
+    Frames(2);
+    const float needed = ShownText().PreferredSize().x;
+    ASSERT_GT(needed, authoredWidth) << "the case needs a text longer than the field";
+    EXPECT_GE(ShownText().LaidOutRect().width, needed + Caret().width) << "the text and the caret fit the box";
+    EXPECT_NEAR(box.OffsetMax().x, authoredMax.x, 0.01f) << "typing: the right edge stays";
+    EXPECT_LT(box.OffsetMin().x, authoredMin.x);
+    const Engine::Rect bar = Caret().BarRect();
+    EXPECT_LE(bar.x + bar.width, ShownText().LaidOutRect().x + ShownText().LaidOutRect().width) << "the caret is in view";
+
+    Enter({ENTER});
+    Frames(2);
+    EXPECT_NEAR(ShownText().LaidOutRect().width, needed, 0.5f);
+    EXPECT_NEAR(box.OffsetMin().x, authoredMin.x, 0.01f) << "read from the start once the edit is over";
+    EXPECT_GT(box.OffsetMax().x, authoredMax.x);
+
+    Field().SetText("Ann");
+    Frames(2);
+    EXPECT_NEAR(box.OffsetMin().x, authoredMin.x, 0.01f) << "a short text gives the box its own size back";
+    EXPECT_NEAR(box.OffsetMax().x, authoredMax.x, 0.01f);
+}
+
 TEST_F(TextField, TheCaretStandsAfterTheTextAndBlinksOnRealTime) {
     Engine::Time::SetTimeScale(0.0f);  // a paused game: the caret blinks all the same
     Field().SetText("");
@@ -215,7 +247,8 @@ TEST_F(TextField, TheCaretStandsAfterTheTextAndBlinksOnRealTime) {
     Frame();
     const Engine::Rect typed = Caret().BarRect();
     const auto& line = ShownText().Mesh().lines.at(0);
-    EXPECT_NEAR(typed.x + typed.width * 0.5f, line.endX, 0.01f) << "after the last character";
+    EXPECT_GE(typed.x, line.endX) << "after the last character";
+    EXPECT_LT(typed.x, line.endX + 4.0f) << "right after it";
     EXPECT_GT(typed.x, empty.x + 40.0f);
     EXPECT_GT(typed.y + typed.height, line.baseline) << "it stands on the line";
     EXPECT_LT(typed.y, line.baseline);
