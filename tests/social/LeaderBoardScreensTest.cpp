@@ -1,8 +1,9 @@
 // The leaderboard screens played in the real home scene against a scripted game service whose
 // answers the test hands over: the list with one entry per level group and the total-stars button, the board
 // with its rows, the player's own rows in the highlight colour, the own-place block below the top
-// ten, nicknames cut to their field, a fresh board on every visit, the waiting mascot, and the
-// buttons' way to the board, the sign-in prompt or nowhere when offline.
+// ten, nicknames cut to their field, a fresh board on every visit, the waiting mascot, the
+// buttons' way to the board, the sign-in prompt or nowhere when offline, and the result dialog's
+// button that opens the board of the level's group over the won level.
 #include "screens/ScreenFixture.h"
 
 #include "localization/ColorsPreset.h"
@@ -13,7 +14,10 @@
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
+#include "platform/core/SceneLoader.h"
 #include "profile/GamePresets.h"
+#include "puzzle/LevelNavigation.h"
+#include "social/LeaderBoardButtonController.h"
 #include "social/LeaderBoardManager.h"
 #include "social/LeaderboardElement.h"
 #include "support/FakeGameService.h"
@@ -374,6 +378,67 @@ TEST_F(LeaderBoardScreens, ButtonsLeadToTheBoardThePromptOrNowhere) {
     }
     EXPECT_EQ(service.loadedBoards, (std::vector<std::string>{"pathwell.hard", "pathwell.total_stars"}))
         << "only the boards opened while allowed and online are asked for";
+}
+
+TEST_F(LeaderBoardScreens, ResultDialogOpensTheGroupBoardOverTheLevelAndBackLeadsToIt) {
+    log.Expect("Success report score to pathwell.easy");  // the win reports its group's stars
+    log.Expect("Success report score to pathwell.total_stars");
+    Start(true);
+    OpenPackGrid(false);
+    OpenLevelGrid(1);
+    Press("Level1");
+    game.Frames(60);
+    // Solves LP1_level-1 as a player would: its vertical straight one cell to the left.
+    game.Press({1.59f, 1.06f});
+    game.Frames(2);
+    game.Move({0.53f, 1.06f});
+    game.Frames(10);
+    game.Release({0.53f, 1.06f});
+    ASSERT_TRUE(game.FramesUntil([&] { return Find("LeaderBoard") != nullptr; }, 400)) << "the result dialog shows";
+    game.Frames(60);
+    ASSERT_TRUE(game.FramesUntil([&] { return Settled(); }, 90));
+
+    Press("LeaderBoard");
+    ASSERT_TRUE(game.FramesUntil([&] { return Find("LeaderBoardPanel") != nullptr; }, 60)) << "the board comes up in the level";
+    EXPECT_EQ(UITemplate::GameManager::GameState(), GameState::LeaderBoard);
+    EXPECT_EQ(Find("LeaderBoardPanel")->Parent(), Find("Canvas")) << "over the level, under its canvas";
+    Answer(MakeBoard(service, {1, 2}, 2, 5));
+    game.Frames(3);
+    EXPECT_EQ(Rows().size(), 2u);
+    EXPECT_EQ(service.loadedBoards.back(), "pathwell.easy") << "the board of the level's group";
+
+    BackAndSettle();
+    ASSERT_TRUE(game.FramesUntil([&] { return !Find("LeaderBoardPanel") && Settled(); }, 90)) << "the board closes";
+    EXPECT_EQ(UITemplate::GameManager::GameState(), GameState::GamePlay) << "back where the board was opened";
+    EXPECT_EQ(Scene(), "LP1_level-1");
+    EXPECT_NE(Find("LevelCompletedDialog"), nullptr) << "the result dialog is still there to go on from";
+}
+
+TEST_F(LeaderBoardScreens, ResultDialogButtonFollowsThePacksGroup) {
+    struct Case {
+        const char* mode;
+        int pack;
+        const char* group;  // empty: the pack has no group and the button is hidden
+    };
+    const Case cases[] = {
+        {"LP", 1, "Easy"}, {"RP", 1, "Easy"}, {"RP", 2, "Medium"}, {"LP", 3, "Hard"}, {"LP", 4, "Expert"}, {"LP", 5, ""},
+    };
+    Start(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + std::to_string(c.pack));
+        LevelNavigation::levelMode = c.mode;
+        LevelNavigation::currentPack = c.pack;
+        Engine::GameObject* dialog = Engine::SceneLoader::InstantiateResource(game.World(), "LevelCompletedDialog", Find("Canvas"));
+        ASSERT_NE(dialog, nullptr);
+        game.Frames(1);
+        Engine::GameObject* button = dialog->FindChild("Card/LeaderBoard");
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->ActiveSelf(), *c.group != '\0');
+        if (*c.group) {
+            EXPECT_EQ(button->GetComponent<UITemplate::LeaderBoardButtonController>()->_difficulty.LevelGroupName, c.group);
+        }
+        game.World().DestroyImmediate(*dialog);
+    }
 }
 
 }  // namespace
