@@ -32,6 +32,9 @@ public:
     Engine::PrefabRef PausePrefab;
     Engine::PrefabRef RatePrefab;
     Engine::PrefabRef LanguagesPrefab;
+    Engine::PrefabRef LeaderBoardPrefab;
+    Engine::PrefabRef LeaderBoardsPrefab;
+    Engine::PrefabRef GamePlatformPrefab;
 
     // Level: prepare the board (once per level scene; play starts in the state GamePlay) and the
     // per-frame step, which does nothing while the pause panel holds the board.
@@ -90,7 +93,8 @@ private:
     PathWalk _walk;
     LevelResult _result;
     CameraFit _cameraFit;
-    LevelOverlays _overlays{*this, {SettingsPrefab, GDPRPrefab, PausePrefab, RatePrefab, LanguagesPrefab}};
+    LevelOverlays _overlays{*this, {SettingsPrefab, GDPRPrefab, PausePrefab, RatePrefab, LanguagesPrefab, LeaderBoardPrefab,
+                                     LeaderBoardsPrefab, GamePlatformPrefab}};
     Engine::SubscriptionId _skipSubscription = 0;
     Engine::SubscriptionId _screenshotSubscription = 0;
 };

@@ -7,7 +7,10 @@
 #include "platform/ui/UiImage.h"
 #include "puzzle/Compliment.h"
 #include "puzzle/GameManager.h"
+#include "puzzle/LevelNavigation.h"
 #include "puzzle/SoundManager.h"
+#include "profile/GamePresets.h"
+#include "social/LeaderBoardButtonController.h"
 
 #include <algorithm>
 
@@ -35,6 +38,18 @@ void LevelCompletedDialog::Start() {
     bind(_nextLevelButton, &GameManager::PlayNextLevelW);
     bind(_restartButton, &GameManager::RestartLevelW);
     bind(_homeButton, &GameManager::LoadHomeScene);
+    ShowGroupBoard();
+}
+
+void LevelCompletedDialog::ShowGroupBoard() {
+    auto* button = _leaderBoardButton.Get();
+    if (!button) return;
+    // Pack n of either mode belongs to level group n - 1; a pack beyond the groups has no board.
+    const auto& groups = UITemplate::GamePresets::Instance().Difficulties;
+    const int group = LevelNavigation::currentPack - 1;
+    const bool grouped = group >= 0 && group < static_cast<int>(groups.size());
+    if (grouped) button->SetDifficulty(groups[static_cast<size_t>(group)]);
+    button->Owner().SetActive(grouped);
 }
 
 void LevelCompletedDialog::ShowStars(int n) {
@@ -81,6 +96,7 @@ void LevelCompletedDialog::Register(Engine::ComponentRegistry& registry) {
             .Field("_nextLevelButton", &LevelCompletedDialog::_nextLevelButton)
             .Field("_restartButton", &LevelCompletedDialog::_restartButton)
             .Field("_homeButton", &LevelCompletedDialog::_homeButton)
-            .Field("_compliment", &LevelCompletedDialog::_compliment);
+            .Field("_compliment", &LevelCompletedDialog::_compliment)
+            .Field("_leaderBoardButton", &LevelCompletedDialog::_leaderBoardButton);
     });
 }

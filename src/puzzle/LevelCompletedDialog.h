@@ -1,6 +1,7 @@
 // The result dialog over a won level: it lights one star per collected star, one after the
 // other half a second apart, each with its sound and a burst of sparkles, praises the win as its
-// stars deserve, and offers the next level, a restart and the way home.
+// stars deserve, and offers the next level, a restart, the way home and the leaderboard of the
+// level's group.
 #pragma once
 
 #include "platform/core/ComponentRegistry.h"
@@ -14,6 +15,9 @@ class ParticleSystem;
 }
 
 class Compliment;
+namespace UITemplate {
+class LeaderBoardButtonController;
+}
 
 class LevelCompletedDialog : public Engine::Component {
     ENGINE_COMPONENT(LevelCompletedDialog)
@@ -34,6 +38,8 @@ public:
     Engine::Ref<Engine::Button> _restartButton;
     Engine::Ref<Engine::Button> _homeButton;
     Engine::Ref<Compliment> _compliment;  // set in the editor: the praise under the stars
+    // Set in the editor: opens the board of the played pack's level group.
+    Engine::Ref<UITemplate::LeaderBoardButtonController> _leaderBoardButton;
 
     // Shows the praise for `n` stars and starts lighting them (at most three); 0 lights none.
     void ShowStars(int n);
@@ -45,4 +51,6 @@ public:
 
 private:
     void StarStep();
+    // Points the leaderboard button at the played pack's level group; hidden when there is none.
+    void ShowGroupBoard();
 };

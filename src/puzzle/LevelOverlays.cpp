@@ -62,6 +62,9 @@ Engine::GameObject* LevelOverlays::PanelOf(GameState state) const {
         case GameState::Pause: return _pause.Get();
         case GameState::Rate: return _rate.Get();
         case GameState::Languages: return _languages.Get();
+        case GameState::LeaderBoard: return _leaderBoard.Get();
+        case GameState::LeaderBoards: return _leaderBoards.Get();
+        case GameState::GamePlatformMessage: return _gamePlatform.Get();
         default: return nullptr;
     }
 }
@@ -88,6 +91,13 @@ Engine::Routine LevelOverlays::Transition(GameState lastState, GameState newStat
         co_await Engine::PlayPanelAnimation(shown, "show");
     }
     EndTransition();
+    if (LeavesBoardsForHome(lastState, newState)) UITemplate::GameManager::SetGameState(GameState::GamePlay);
+}
+
+bool LevelOverlays::LeavesBoardsForHome(GameState lastState, GameState newState) {
+    const bool board = lastState == GameState::LeaderBoard || lastState == GameState::LeaderBoards ||
+                       lastState == GameState::GamePlatformMessage;
+    return board && newState == GameState::Home;
 }
 
 void LevelOverlays::HoldBoardFor(GameState newState) {
@@ -104,6 +114,9 @@ Engine::GameObject* LevelOverlays::PreparePanel(GameState newState) {
         case GameState::Pause: return Remake(_pause, _templates.pause, "PausePrefab");
         case GameState::Rate: return Remake(_rate, _templates.rate, "RatePrefab");
         case GameState::Languages: return Remake(_languages, _templates.languages, "LanguagesPrefab");
+        case GameState::LeaderBoard: return Remake(_leaderBoard, _templates.leaderBoard, "LeaderBoardPrefab");
+        case GameState::LeaderBoards: return Remake(_leaderBoards, _templates.leaderBoards, "LeaderBoardsPrefab");
+        case GameState::GamePlatformMessage: return Remake(_gamePlatform, _templates.gamePlatform, "GamePlatformPrefab");
         default: return nullptr;
     }
 }

@@ -1,8 +1,12 @@
 // The overlay panels of a level scene: while a level is up, the puzzle controller answers every
 // screen-state change by hiding the panel of the state left and showing the one of the state
 // entered, over the board and under the level's "Canvas": settings (with the consent screen made
-// beside it), pause, rate and languages. Settings stays up beneath rate and languages; the other
-// panels are made anew on each show and destroyed after their hide. Entering Pause freezes the
+// beside it), pause, rate, languages, the leaderboard list, a leaderboard and the game-service
+// sign-in prompt. Settings stays up beneath rate and languages, and every panel beneath the
+// sign-in prompt; the other panels are made anew on each show and destroyed after their hide.
+// A level records no screen beneath its own play in the history, so leaving a leaderboard
+// screen by the back operation falls through to Home: the level answers with GamePlay, which
+// brings the player back to the level (and its result dialog) they opened the board from. Entering Pause freezes the
 // board (time scale 0 and the input lock); only entering GamePlay runs it again. One change runs
 // as one routine that holds BlockChangeGameState until its animations have ended, so a second
 // change meanwhile is refused.
@@ -34,6 +38,9 @@ public:
         const Engine::PrefabRef& pause;
         const Engine::PrefabRef& rate;
         const Engine::PrefabRef& languages;
+        const Engine::PrefabRef& leaderBoard;
+        const Engine::PrefabRef& leaderBoards;
+        const Engine::PrefabRef& gamePlatform;
     };
 
     // `owner` runs the transition routines and outlives the overlays' subscriptions.
@@ -59,7 +66,8 @@ public:
     bool HoldsBoard() const { return _holdsBoard; }
     // True while a level's "Canvas" lives, so the overlays answer state changes.
     bool InLevel() const { return static_cast<bool>(_canvas); }
-    // The live panel of `state` (Settings, Pause, Rate, Languages), or null.
+    // The live panel of `state` (Settings, Pause, Rate, Languages, LeaderBoard, LeaderBoards,
+    // GamePlatformMessage), or null.
     Engine::GameObject* PanelOf(UITemplate::GameState state) const;
     // The consent screen made beside the settings panel, or null.
     Engine::GameObject* ConsentScreen() const { return _gdpr.Get(); }
@@ -82,6 +90,9 @@ private:
     // template) when it cannot be made.
     Engine::GameObject* Make(const Engine::PrefabRef& prefab, const char* field);
     void EndTransition();
+    // Whether the change left a leaderboard screen or the sign-in prompt for Home, which in a
+    // level means the back operation found nothing beneath them (see the class comment).
+    static bool LeavesBoardsForHome(UITemplate::GameState lastState, UITemplate::GameState newState);
 
     Engine::Component& _owner;
     Templates _templates;
@@ -91,6 +102,9 @@ private:
     Engine::Ref<Engine::GameObject> _pause;
     Engine::Ref<Engine::GameObject> _rate;
     Engine::Ref<Engine::GameObject> _languages;
+    Engine::Ref<Engine::GameObject> _leaderBoard;
+    Engine::Ref<Engine::GameObject> _leaderBoards;
+    Engine::Ref<Engine::GameObject> _gamePlatform;
     bool _holdsBoard = false;
     bool _inited = false;
     bool _transitioning = false;

@@ -127,9 +127,10 @@ TEST_P(ScreenShots, EveryScreenIsShotAndTheGameSitsInTheMiddle) {
                                         "--screenshot", "end.png"}, folder).exitCode,
               0)
         << std::ifstream(folder / "output.txt").rdbuf();
-    for (const char* shot : {"consent.png", "home.png", "settings.png", "settings_typing.png", "settings_refused.png", "languages.png", "consent_settings.png", "rating.png",
+    for (const char* shot : {"consent.png", "home.png", "settings.png", "settings_typing.png", "settings_refused.png",
+                             "languages.png", "consent_settings.png", "rating.png", "leaderboards.png", "signin.png",
                              "packs.png", "statistics.png", "levels.png", "level.png", "pause.png", "level_settings.png",
-                             "level_languages.png", "video.png", "hint.png", "solved.png", "end.png"}) {
+                             "level_languages.png", "video.png", "hint.png", "solved.png", "level_signin.png", "end.png"}) {
         ExpectShot(shot);
     }
 

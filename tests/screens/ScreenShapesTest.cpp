@@ -1,9 +1,9 @@
 // Every screen at every shape the game runs on (portrait phones from 9:16 to 9:21, tablets, small
 // and landscape desktop windows) in every shipped language, walked as a player would: the consent
-// question of the first start, home with its settings, language list and consent screen and its
-// rating panel, the pack grid and its statistics panel, the level grid, a 4x4 level with its pause
+// question of the first start, home with its settings, language list and consent screen, its
+// rating panel, its leaderboard list and a full leaderboard, the pack grid and its statistics panel, the level grid, a 4x4 level with its pause
 // panel, the settings, language list and consent screen opened from it and the rating panel, each in-game message over it, the house video over it and its result dialog
-// (with the coins of a rank-up), a 6x6 level, the end of the game, with the house banner along
+// (with the coins of a rank-up) and the leaderboard opened from it, a 6x6 level, the end of the game, with the house banner along
 // the bottom (its first creative, then the next after a refresh); the settings' name field with
 // a long name typed and with a refused one. Each screen is laid out and
 // inspected: texts fit their boxes and do not run into the pictures beside them, buttons are
@@ -25,7 +25,9 @@
 #include "profile/Scores.h"
 #include "puzzle/LevelNavigation.h"
 #include "services/AdManager.h"
+#include "support/FakeGameService.h"
 #include "support/LogGuard.h"
+#include "social/GooglePlayMessage.h"
 #include "ui_state/GameManager.h"
 
 #include <memory>
@@ -57,6 +59,7 @@ protected:
         ScreenFixture::SetUp();
         Engine::Application::SetScreenSize(Screen().width, Screen().height);
         _ui = std::make_unique<Engine::UiSystem>(game.World());
+        FillBoard();
     }
     void TearDown() override { _ui.reset(); }
 
@@ -225,6 +228,49 @@ protected:
         EXPECT_EQ(UITemplate::GameManager::GameState(), UITemplate::GameState::GamePlay);
     }
 
+    // The board every leaderboard shows: ten rows with long names in several scripts and wide
+    // values, and the player's own place below them.
+    void FillBoard() {
+        const char* const names[] = {"Marguerite-Océane", "Ярослава Шевченко", "Ayşe Yılmaz", "Bartholomew_the_Great",
+                                     "Joaquín", "Li", "Żaneta Wójcik", "Kenji", "Ingrid Halvorsen", "Nora"};
+        for (int i = 0; i < 10; ++i) {
+            const std::string id = "p" + std::to_string(i);
+            service.board.top.push_back({i + 1, 600 - 3 * i, id});
+            service.userNames[id] = names[i];
+        }
+        service.board.own = Engine::ServiceScore{1234, 88, "p-me"};
+        // Signed in, every won level reports to its boards.
+        log.Allow("Success report score to");
+    }
+
+    // Home's leaderboard list and, with the game service allowed, the total-stars board with
+    // its rows; back home again.
+    void WalkLeaderBoards() {
+        Press("LeaderBoardsButton");
+        game.Frames(40);
+        Inspect("leaderboard list");
+        InspectShade("leaderboard list", "LeaderBoardsPanel");
+        UITemplate::GooglePlayMessage::SetGooglePlayMessageAllowed(true);
+        Press("TotalStars");
+        game.Frames(40);
+        Inspect("leaderboard");
+        InspectShade("leaderboard", "LeaderBoardPanel");
+        Back();
+        game.Frames(40);
+        Back();
+        game.Frames(40);
+    }
+
+    // The result dialog's leaderboard button: the board of the level's group over the level.
+    void WalkLevelLeaderBoard() {
+        Press("LeaderBoard");
+        game.Frames(40);
+        Inspect("leaderboard in a level");
+        InspectShade("leaderboard in a level", "LeaderBoardPanel");
+        Back();
+        game.Frames(40);
+    }
+
     void WalkEveryScreen(const std::string& language) {
         StartGame();
         MultiLanguage::MultiLanguageManager::SetCurrentLanguage(language);
@@ -241,6 +287,7 @@ protected:
         InspectShade("rating panel", "RatePanel");
         Back();
         game.Frames(60);
+        WalkLeaderBoards();
         OpenPackGrid(false);
         game.Frames(30);
         Inspect("pack grid");
@@ -264,6 +311,7 @@ protected:
         if (HasFatalFailure()) return;
         EXPECT_TRUE(Child("LevelCompletedDialog", "Card/AddedCoins")->ActiveSelf()) << "the rank-up's coins show";
         Inspect("result dialog");
+        WalkLevelLeaderBoard();
         ShowNextBanner();
         LevelNavigation::currentPack = 4;
         LevelNavigation::currentLevel = 30;
@@ -276,6 +324,8 @@ protected:
     }
 
     std::ostringstream _problems;
+    TestSupport::FakeGameService service;
+    TestSupport::LogGuard log;
 
 private:
     std::unique_ptr<Engine::UiSystem> _ui;
