@@ -56,7 +56,7 @@ std::vector<int> RanksOneTo(int count) {
 class LeaderBoardScreens : public ScreenFixture {
 protected:
     void SetUp() override {
-        service.answer = TestSupport::FakeGameService::Answer::OnPoll;  // a board arrives when the test says
+        service.answer = TestSupport::FakeGameService::Answer::Held;  // a board arrives when the test says
         service.SignInNow();
         // The cloud sync that the allowed game service runs at start writes its usual lines.
         log.Allow("Load save data");
@@ -122,7 +122,7 @@ protected:
     // Hands `board` over as the service's answer to what waits (the board, then its players).
     void Answer(const Engine::ServiceBoard& board) {
         service.board = board;
-        for (int round = 0; round < 4 && service.Waiting() > 0; ++round) service.Poll();
+        for (int round = 0; round < 4 && service.Waiting() > 0; ++round) service.Release();
     }
     bool BoardAsked() const { return service.Waiting() > 0; }
 
@@ -291,16 +291,16 @@ TEST_F(LeaderBoardScreens, AnAnswerForAnEarlierVisitFillsNothing) {
     OpenList();
     OpenBoard("LeaderBoardEasy");
     service.board = MakeBoard(service, RanksOneTo(5));
-    service.Poll();  // the easy board arrives; its players' names are still on their way
+    service.Release();  // the easy board arrives; its players' names are still on their way
     ASSERT_TRUE(game.FramesUntil([&] { return !MascotUp(); }, 600)) << "the mascot times out meanwhile";
     BackAndSettle();
     OpenBoard("LeaderBoardHard");
     service.board = MakeBoard(service, RanksOneTo(3));
-    service.Poll();  // the easy board's names, late, and the hard board
+    service.Release();  // the easy board's names, late, and the hard board
     game.Frames(3);
     EXPECT_TRUE(Rows().empty()) << "the easy board's rows do not land on the hard board";
     EXPECT_TRUE(MascotUp()) << "the hard board is still awaited";
-    service.Poll();  // the hard board's names
+    service.Release();  // the hard board's names
     game.Frames(3);
     EXPECT_EQ(Rows().size(), 3u);
     EXPECT_EQ(service.loadedBoards, (std::vector<std::string>{"pathwell.easy", "pathwell.hard"}));

@@ -49,6 +49,8 @@ public:
     void SignInNow() { _authenticated = true; }
     // Delivers the answers kept so far (Answer::Held; Poll delivers them for OnPoll).
     void Release();
+    // Answers kept for Poll or Release.
+    size_t Waiting() const { return _waiting.size(); }
 
     void Authenticate(std::function<void(bool)> done) override;
     bool IsAuthenticated() const override { return _authenticated; }
