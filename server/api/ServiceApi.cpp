@@ -65,7 +65,7 @@ std::optional<std::string> Segment(const std::string& path, std::string_view pre
     return segment;
 }
 
-// The one method a path takes, checked: 405 for another.
+// Refuses with 405 a method the path does not take.
 void ExpectMethod(const ApiRequest& request, std::initializer_list<std::string_view> allowed) {
     if (std::find(allowed.begin(), allowed.end(), request.method) == allowed.end()) {
         throw Refusal{405, request.method + " is not allowed on " + request.path};

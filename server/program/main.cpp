@@ -10,10 +10,8 @@
 #include "platform/base/Log.h"
 
 #include <csignal>
-#include <cstdio>
 #include <cstdlib>
 #include <iostream>
-#include <mutex>
 #include <pthread.h>
 #include <thread>
 #include <unistd.h>
@@ -39,18 +37,6 @@ std::string StoreDescription(const std::string& setting) {
     return IsPostgresSetting(setting) ? "PostgreSQL" : "SQLite file " + setting;
 }
 
-// Log lines come from every worker at once: each is written whole, with its line break, in one
-// write, so no two lines ever mix.
-void WriteLogLinesWhole() {
-    static std::mutex writing;
-    Engine::Log::SetSink([](std::string_view line) {
-        std::string whole(line);
-        whole += '\n';
-        std::lock_guard lock(writing);
-        std::fwrite(whole.data(), 1, whole.size(), stderr);
-    });
-}
-
 // Blocks SIGINT and SIGTERM in every thread started after this call; the waiter thread takes
 // them with sigwait instead, where stopping the server is safe.
 sigset_t BlockStopSignals() {
@@ -63,7 +49,6 @@ sigset_t BlockStopSignals() {
 }
 
 int Serve(const ServerOptions& options) {
-    WriteLogLinesWhole();
     const sigset_t stopSignals = BlockStopSignals();
     std::string error;
     const std::filesystem::path boardFile = options.boards.empty() ? ProgramFolder() / "boards.json" : options.boards;

@@ -218,6 +218,28 @@ TEST_F(ServerApi, RefusalsAnswerTheirStatusWithAnErrorAndStoreNothing) {
     }
 }
 
+TEST(ServerProgram, TwoServersOnOneStoreServeTheSamePlayersAndBoards) {
+    // The server keeps nothing between requests: any process on the store can answer any call,
+    // as behind a load balancer, and a restarted server finds everything where it was.
+    ServerProcess first;
+    ASSERT_TRUE(first.Running()) << first.Output();
+    ServerProcess second(false, {"--store", first.Store()});
+    ASSERT_TRUE(second.Running()) << second.Output();
+    const Device anna = Register(first, "Anna", 14);
+    EXPECT_EQ(Read<PlayerInfo>(second.Client().Get(std::string(ME_PATH), Auth(anna))).name, "Anna");
+    ASSERT_EQ(second.Client().Put(SavePath("GameSave"), Auth(anna), Encode(SavedGame{"from the second"}), JSON)->status, 204);
+    EXPECT_EQ(Read<SavedGame>(first.Client().Get(SavePath("GameSave"), Auth(anna))).text, "from the second");
+    Report(second, anna, "shared.store", 42, 1);
+    EXPECT_EQ(Board(first, anna, "shared.store", 10).own, (BoardEntry{1, 42, anna.playerId}));
+
+    EXPECT_EQ(first.Stop(SIGTERM).exitCode, 0);
+    EXPECT_EQ(second.Stop(SIGTERM).exitCode, 0);
+    ServerProcess restarted(false, {"--store", first.Store()});
+    ASSERT_TRUE(restarted.Running()) << restarted.Output();
+    EXPECT_EQ(Read<SavedGame>(restarted.Client().Get(SavePath("GameSave"), Auth(anna))).text, "from the second");
+    EXPECT_EQ(restarted.Client().Get(std::string(ME_PATH), Auth({anna.playerId, Key(15)}))->status, 401);
+}
+
 TEST(ServerProgram, UsesTheShippedBoardsLogsWithoutSecretsAndStopsCleanlyOnASignal) {
     for (const int signal : {SIGTERM, SIGINT}) {
         ServerProcess server(true);

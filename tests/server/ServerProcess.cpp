@@ -29,7 +29,11 @@ int PrintedPort(const std::string& output) {
 }  // namespace
 
 ServerProcess::ServerProcess(bool shippedBoards, const std::vector<std::string>& extraArguments) {
-    std::vector<std::string> arguments = {"--port", "0", "--store", StoreSetting(_folder.Path())};
+    _store = StoreSetting(_folder.Path());
+    for (size_t i = 0; i + 1 < extraArguments.size(); ++i) {
+        if (extraArguments[i] == "--store") _store = extraArguments[i + 1];
+    }
+    std::vector<std::string> arguments = {"--port", "0", "--store", _store};
     if (!shippedBoards) arguments.insert(arguments.end(), {"--boards", _folder.Write("boards.json", TEST_BOARDS).string()});
     arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());
     _program = std::make_unique<TestSupport::RunningProgram>(PATHWELL_SERVER, arguments, _folder.Path());

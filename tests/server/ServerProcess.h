@@ -26,6 +26,8 @@ public:
     explicit ServerProcess(bool shippedBoards = false, const std::vector<std::string>& extraArguments = {});
 
     bool Running() const { return _port > 0; }
+    // The store the server was started on (`--store` of extraArguments, if given, wins).
+    const std::string& Store() const { return _store; }
     int Port() const { return _port; }
     // A client of the server (its own connection each time).
     httplib::Client Client() const;
@@ -37,6 +39,7 @@ public:
 private:
     TestSupport::TempFolder _folder;
     std::unique_ptr<TestSupport::RunningProgram> _program;
+    std::string _store;
     int _port = 0;
 };
 
@@ -44,7 +47,7 @@ private:
 inline constexpr const char* TEST_BOARDS = R"({"version": 1, "boards": [
     {"id": "pathwell.easy", "maxScore": 180},
     {"id": "ranks.three", "maxScore": 600},
-    {"id": "ranks.profiles", "maxScore": 600}
+    {"id": "shared.store", "maxScore": 600}
 ]})";
 
 }  // namespace ServerTests
