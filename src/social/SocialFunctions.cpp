@@ -11,6 +11,7 @@
 #include "profile/Scores.h"
 #include "services/Utilities.h"
 #include "social/GooglePlayMessage.h"
+#include "social/LeaderBoardManager.h"
 #include "social/ScoreReporter.h"
 
 #include <utility>
@@ -137,15 +138,11 @@ void SocialFunctions::GetUsers(const std::vector<Engine::ServiceScore>& scores, 
 void SocialFunctions::ShowLeaderBoard(const std::string& leaderBoardType) {
     if (GooglePlayMessage::GooglePlayMessageAllowed() && !IsLogined()) {
         Login([leaderBoardType](bool success) {
-            if (success) OpenBoard(leaderBoardType);
+            if (success) LeaderBoardManager::Open(leaderBoardType);
         });
         return;
     }
-    OpenBoard(leaderBoardType);
-}
-
-void SocialFunctions::OpenBoard(const std::string& leaderBoardType) {
-    Engine::Log::Write("Show leaderboard " + GetLeaderBoardName(leaderBoardType));
+    LeaderBoardManager::Open(leaderBoardType);
 }
 
 void SocialFunctions::ReportProgress(const std::string& leaderBoardType, int64_t score) {

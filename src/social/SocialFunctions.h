@@ -63,8 +63,9 @@ public:
     // at the same index. Without the player's permission, a refused sign-in or a failed fetch
     // the callback is not called.
     static void GetScores(const std::string& leaderboardName, ScoresCallback callback);
-    // Opens the board of type `leaderBoardType`, signing in first (once) when the player allowed
-    // the service and is not signed in yet.
+    // Opens the game's board screen for board type `leaderBoardType` (see LeaderBoardManager::
+    // Open), signing in first (once) when the player allowed the service and is not signed in yet;
+    // a refused sign-in opens nothing.
     static void ShowLeaderBoard(const std::string& leaderBoardType);
     // The profiles of the players of `scores`, in the same order (an unknown or unanswered one
     // has its id and an empty name).
@@ -90,7 +91,6 @@ public:
 
 private:
     static void FetchBoard(const std::string& leaderboardName, ScoresCallback callback);
-    static void OpenBoard(const std::string& leaderBoardType);
     static void InstallCloudCopy(const std::string& saveString);
 
     static inline SocialFunctions* _instance = nullptr;

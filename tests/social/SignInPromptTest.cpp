@@ -1,4 +1,4 @@
-// The sign-in prompt in the real home screen, made from its panel template: the long message
+// The sign-in prompt of the real home screen (its panel template): the long message
 // before the first answer and the short one after a decline, acceptance with a sign-in that
 // fails at once, that is slow, that never answers, and while offline; the switches are read
 // back from the stored preferences after each flow.
@@ -7,7 +7,6 @@
 #include "audio/SoundManager.h"
 #include "localization/MultiLanguageText.h"
 #include "platform/app/Application.h"
-#include "platform/core/SceneLoader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "social/GooglePlayMessage.h"
@@ -29,11 +28,8 @@ protected:
         ASSERT_TRUE(game.Load("HomeScene"));
         game.Frames(90);
         ASSERT_EQ(GameManager::GameState(), GameState::Home);
-        Engine::GameObject* canvas = game.World().Find("Canvas");
-        ASSERT_NE(canvas, nullptr);
-        panel = Engine::SceneLoader::InstantiateResource(game.World(), "Overlays/GamePlatformPanel", canvas);
-        ASSERT_NE(panel, nullptr);
-        game.World().FindObjectOfType<UITemplate::UiManager>()->_gamePlatformPanel = panel;
+        panel = game.World().FindObjectOfType<UITemplate::UiManager>()->_gamePlatformPanel.Get();
+        ASSERT_NE(panel, nullptr) << "the home screen has its sign-in prompt";
         _muteSubscription = UITemplate::SoundManager::MuteAction.Subscribe([this](bool mute) { mutes.push_back(mute); });
     }
     void TearDown() override { UITemplate::SoundManager::MuteAction.Unsubscribe(_muteSubscription); }

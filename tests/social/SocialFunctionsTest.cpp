@@ -5,6 +5,8 @@
 
 #include "platform/app/Application.h"
 #include "profile/Scores.h"
+#include "social/LeaderBoardManager.h"
+#include "ui_state/GameManager.h"
 
 #include <optional>
 #include <string>
@@ -244,6 +246,42 @@ TEST_F(BoardFetch, WithoutPermissionOrAnswerTheCallbackIsNeverCalled) {
         EXPECT_EQ(fresh.signIns, c.signIns);
         EXPECT_EQ(answers, 0);
     }
+}
+
+class ShowLeaderBoard : public SocialFixture {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(game.Load("HomeScene"));
+        game.Frames(90);
+    }
+};
+
+TEST_F(ShowLeaderBoard, SignsInOnceThenOpensTheBoardScreenOfItsType) {
+    Allow(true);
+    log.Allow("Load save data ");  // the home scene's own sync at start
+    service.answer = TestSupport::FakeGameService::Answer::Held;
+    const int signInsAtStart = service.signIns;
+    SocialFunctions::ShowLeaderBoard("Hard");
+    EXPECT_EQ(UITemplate::GameManager::GameState(), UITemplate::GameState::Home) << "the sign-in is on its way";
+    service.Release();
+    EXPECT_EQ(service.signIns, signInsAtStart + 1);
+    EXPECT_EQ(UITemplate::GameManager::GameState(), UITemplate::GameState::LeaderBoard);
+    EXPECT_EQ(UITemplate::LeaderBoardManager::GameModeString, "Hard");
+}
+
+TEST_F(ShowLeaderBoard, ARefusedSignInOpensNothing) {
+    Allow(true);
+    log.Allow("Not Success Login GameCenter");
+    service.signInSucceeds = false;
+    SocialFunctions::ShowLeaderBoard("Hard");
+    game.Frames(30);
+    EXPECT_EQ(UITemplate::GameManager::GameState(), UITemplate::GameState::Home);
+}
+
+TEST_F(ShowLeaderBoard, WithoutPermissionTheSignInPromptAsks) {
+    SocialFunctions::ShowLeaderBoard("Easy");
+    EXPECT_EQ(service.signIns, 0);
+    EXPECT_EQ(UITemplate::GameManager::GameState(), UITemplate::GameState::GamePlatformMessage);
 }
 
 }  // namespace

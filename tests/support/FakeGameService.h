@@ -47,10 +47,10 @@ public:
 
     // Signs the local player in without a request (a sign-in of an earlier run).
     void SignInNow() { _authenticated = true; }
-    // Delivers the answers kept so far (Answer::Held; Poll delivers them for OnPoll).
-    void Release();
     // Answers kept for Poll or Release.
     size_t Waiting() const { return _waiting.size(); }
+    // Delivers the answers kept so far (Answer::Held; Poll delivers them for OnPoll).
+    void Release();
 
     void Authenticate(std::function<void(bool)> done) override;
     bool IsAuthenticated() const override { return _authenticated; }
