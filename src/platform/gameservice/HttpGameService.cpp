@@ -242,7 +242,8 @@ std::optional<std::string> HttpGameService::Connection::ReadCopy(const std::stri
 }
 
 HttpGameService::HttpGameService(HttpServiceSettings settings)
-    : _connection(std::make_unique<Connection>(settings)) {}
+    : _connection(std::make_unique<Connection>(settings)),
+      _worker(std::chrono::milliseconds(settings.transferTimeoutMs)) {}
 
 HttpGameService::~HttpGameService() = default;
 
