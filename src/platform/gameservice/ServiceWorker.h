@@ -32,7 +32,7 @@ public:
 
 private:
     void Loop();
-    // True when the next queued job may still start (main or worker thread, under `_mutex`).
+    // True when the next queued job may still start (called with `_mutex` held).
     bool MayStartNext() const;
 
     const Duration _finishWithin;

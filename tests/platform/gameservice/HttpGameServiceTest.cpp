@@ -93,7 +93,9 @@ TEST_F(HttpGameServiceTest, TheFirstSignInRegistersANewKeyAndLaterOnesOnlyCheckI
     EXPECT_EQ(kept->playerId, "42");
     EXPECT_EQ(kept->deviceKey, registration.deviceKey);
 
-    HttpGameService again(Settings());
+    HttpServiceSettings sameServer = Settings();
+    sameServer.url += "/";  // the same address written with a closing slash
+    HttpGameService again(sameServer);
     ASSERT_TRUE(SignIn(again));
     const std::vector<FakeGameServer::Request> later = server.Requests();
     ASSERT_EQ(later.size(), 3u) << "no second registration";
