@@ -12,9 +12,13 @@
 #include "platform/draw/Camera.h"
 #include "puzzle/Ball.h"
 #include "puzzle/GameManager.h"
+#include "social/GooglePlayMessage.h"
+#include "social/SocialFunctions.h"
 #include "solver/Solver.h"
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 namespace App {
 namespace {
@@ -23,6 +27,8 @@ namespace {
 constexpr int SETTLE_FRAMES = 60;
 constexpr int MOVE_FRAME_LIMIT = 120;
 constexpr int GOAL_FRAME_LIMIT = 60 * 30;
+// Longer than a sign-in and a cloud read take to fail on their time-outs.
+constexpr int SYNC_FRAME_LIMIT = 60 * 15;
 
 Engine::Vec2 ScreenPoint(Engine::Vec2 world) {
     const Engine::Camera* camera = Engine::Camera::Main();
@@ -69,6 +75,14 @@ bool Autoplayer::FramesUntil(const std::function<bool()>& done, int limit) {
     return done();
 }
 
+void Autoplayer::WaitForCloudSync() {
+    if (!UITemplate::GooglePlayMessage::GooglePlayMessageAllowed()) return;
+    for (int i = 0; i < SYNC_FRAME_LIMIT && !UITemplate::SocialFunctions::SaveLoaded; ++i) {
+        Frame();
+        std::this_thread::sleep_for(std::chrono::duration<float>(_frameTime));
+    }
+}
+
 bool Autoplayer::PlaySlide(Engine::Vec2 from, Engine::Vec2 to) {
     Engine::Input::PointerDown(ScreenPoint(from));
     Frame();
@@ -96,6 +110,7 @@ AutoplayResult Autoplayer::Play(const std::string& level) {
         return result;
     }
     for (int i = 0; i < SETTLE_FRAMES; ++i) Frame();
+    WaitForCloudSync();
     std::string reason;
     const std::optional<LiveBoard> live = ReadLiveBoard(reason);
     if (!live) {

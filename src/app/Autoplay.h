@@ -1,8 +1,9 @@
 // The bot: plays levels through the real pointer input, as a player would. For each level it
-// loads the scene, lets the tiles settle, reads the live board from the scene, asks the
-// level solver for a minimal solution that collects every star (any minimal solution when none
-// does), and plays it by pressing, moving and releasing over the tiles, waiting for each move to
-// end, until the ball has reached the goal.
+// loads the scene, lets the tiles settle, waits for the cloud sync when the player allowed the
+// game service (as the home screen makes a player wait), reads the live board from the scene,
+// asks the level solver for a minimal solution that collects every star (any minimal solution
+// when none does), and plays it by pressing, moving and releasing over the tiles, waiting for
+// each move to end, until the ball has reached the goal.
 #pragma once
 
 #include "app/CommandLine.h"
@@ -31,6 +32,9 @@ public:
 private:
     void Frame();
     bool FramesUntil(const std::function<bool()>& done, int limit);
+    // Runs frames at the game's pace in real time until the sign-in and the cloud read of an
+    // allowed game service have ended (or their time-outs would have passed).
+    void WaitForCloudSync();
     bool PlaySlide(Engine::Vec2 from, Engine::Vec2 to);
     bool PlayTurn(Engine::Vec2 at);
 

@@ -21,6 +21,14 @@ bool ParseSize(const std::string& text, int& width, int& height) {
            height > 0 && width <= 8192 && height <= 8192;
 }
 
+// "http://host[:port]" or "https://...", as the game's server is reached.
+bool IsServerAddress(const std::string& text) {
+    for (const std::string scheme : {"http://", "https://"}) {
+        if (text.rfind(scheme, 0) == 0 && text.size() > scheme.size()) return true;
+    }
+    return false;
+}
+
 using ValueHandler = std::function<std::string(Options&, const std::string&)>;
 
 const std::map<std::string, ValueHandler>& ValueFlags() {
@@ -70,6 +78,13 @@ const std::map<std::string, ValueHandler>& ValueFlags() {
          [](Options& o, const std::string& v) {
              if (v != "load" && v != "show") return std::string("--ad-fail expects load or show");
              o.adFail = v;
+             return std::string();
+         }},
+        {"--cloud-dir", [](Options& o, const std::string& v) { o.cloudDir = v; return std::string(); }},
+        {"--game-service",
+         [](Options& o, const std::string& v) {
+             if (!IsServerAddress(v)) return std::string("--game-service expects an http:// or https:// address");
+             o.gameServiceUrl = v;
              return std::string();
          }},
     };
@@ -130,6 +145,10 @@ Pathwell, a sliding-track puzzle game. Without options it opens the game window.
   --timing            print how long start-up and frames took
   --ad-delay SECONDS  how long the house advertisements take to load (default 1)
   --ad-fail STEP      make every house advertisement fail to load or to show (load, show)
+  --cloud-dir DIR     the local game service's cloud folder for this run: cloud copies and
+                      leaderboards (default: the CloudFolder setting, else DATA-DIR/cloud)
+  --game-service URL  use the game's server at URL (http://host:port) for this run instead of
+                      the local game service (default: the GameServiceUrl setting)
 )";
 }
 

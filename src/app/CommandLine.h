@@ -28,6 +28,8 @@ struct Options {
     std::string autoplay;
     std::optional<double> adLoadDelay;  // seconds the house ads take to load
     std::string adFail;                 // "load", "show" or empty: which house-ad step fails
+    std::string cloudDir;               // empty: the "CloudFolder" preference or <data-dir>/cloud
+    std::string gameServiceUrl;         // empty: the "GameServiceUrl" preference or the local service
 };
 
 struct ParseResult {

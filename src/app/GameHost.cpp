@@ -61,7 +61,9 @@ GameHost::GameHost(const HostSettings& settings) {
     loop.systemLanguage = settings.systemLanguage;
     loop.seed = settings.seed;
     loop.houseAds = settings.houseAds;
+    _service = MakeGameService(*_preferences, settings.dataDir, settings.gameService);
     _loop = std::make_unique<GameLoop>(loop, *_preferences, *_audio);
+    Engine::GameService::Use(_service.get());  // after the loop, which starts from a fresh state
     _loop->AttachRenderer(*_renderer, *_textures, !settings.headless);
     if (_window) ShowIcon(*_window);
     _screenState = [] { return std::string(UITemplate::GameStateName(UITemplate::GameManager::GameState())); };
@@ -75,6 +77,8 @@ GameHost::~GameHost() {
     }
     _loop->Quit();
     _loop.reset();
+    Engine::GameService::Use(nullptr);
+    _service.reset();  // a local service writes what the quit saved before it goes
 }
 
 bool GameHost::LockDataFolder(const std::filesystem::path& folder) {

@@ -1,12 +1,14 @@
 // The program's game: the preferences store in the data folder, the mixer's sound backend, the
 // renderer (a window, placed where it was last closed and with the game's icon, or headless),
-// the texture cache, and the game loop drawing on them; set up in order and torn down in
-// reverse. Runners drive it one frame at a time.
+// the texture cache, the game service (see GameServiceSetup) and the game loop drawing on them;
+// set up in order and torn down in reverse. Runners drive it one frame at a time.
 #pragma once
 
 #include "app/GameLoop.h"
+#include "app/GameServiceSetup.h"
 #include "app/StateDump.h"
 #include "platform/audio/AudioBackend.h"
+#include "platform/gameservice/GameService.h"
 #include "platform/prefs/DataFolderLock.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/render/Renderer.h"
@@ -29,6 +31,7 @@ struct HostSettings {
     std::string systemLanguage = "en";
     std::optional<uint64_t> seed;
     Engine::HouseAdsSettings houseAds;
+    GameServiceOverrides gameService;
 };
 
 class GameHost {
@@ -70,6 +73,7 @@ private:
     std::unique_ptr<Engine::Renderer> _renderer;
     Engine::SdlWindowRenderer* _window = nullptr;  // _renderer when it is a window
     std::unique_ptr<Engine::TextureCache> _textures;
+    std::unique_ptr<Engine::GameService> _service;  // goes after the world, whose objects call it
     std::unique_ptr<GameLoop> _loop;
     ScreenStateProvider _screenState;
 };

@@ -12,6 +12,7 @@
 #include "platform/core/Resources.h"
 #include "platform/core/Time.h"
 #include "platform/effects/WorldParticleOverlay.h"
+#include "platform/gameservice/GameService.h"
 #include "platform/ui/CanvasDrawer.h"
 #include "profile/ProfileSoundSwitches.h"
 #include "puzzle/LevelSceneBuilder.h"
@@ -61,6 +62,7 @@ bool GameLoop::Load(const std::string& scene) { return _scenes->LoadNow(scene); 
 void GameLoop::Frame(float seconds, bool draw) {
     Engine::Time::BeginFrame(seconds);
     _audio.Advance(Engine::Time::UnscaledDeltaTime());
+    Engine::GameService::Current().Poll();
     const bool drawn = draw && _drawer;
     _world->Step(drawn);
     if (drawn && _drawer->Presented()) _renderer->EndFrame();

@@ -46,11 +46,12 @@ public:
     // Loads a scene by name at once (between frames); false when it could not be built (logged).
     bool Load(const std::string& scene);
     // One frame of `seconds` (real time; the time scale applies inside): the clock and the sound
-    // backend advance, then the world runs its frame (physics, start and update, routines,
-    // animation and late update, drawing when `draw` and a renderer is attached, end-of-frame
-    // routines, destroys and a pending scene load), and a changed picture is presented. Pointer
-    // and key input given before the call belongs to this frame; the per-frame flags are cleared
-    // at its end.
+    // backend advance, the installed game service runs the completions of its finished requests
+    // (its Poll, so this frame's updates see what they changed), then the world runs its frame
+    // (physics, start and update, routines, animation and late update, drawing when `draw` and a
+    // renderer is attached, end-of-frame routines, destroys and a pending scene load), and a
+    // changed picture is presented. Pointer and key input given before the call belongs to this
+    // frame; the per-frame flags are cleared at its end.
     void Frame(float seconds, bool draw);
     // True when the last drawn frame differed from the one before and was presented.
     bool FramePresented() const { return _drawer && _drawer->Presented(); }

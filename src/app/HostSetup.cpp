@@ -36,6 +36,8 @@ HostSettings MakeHostSettings(const Options& options, bool headless) {
     if (options.adLoadDelay) settings.houseAds.loadDelaySeconds = *options.adLoadDelay;
     settings.houseAds.failLoads = options.adFail == "load";
     settings.houseAds.failShows = options.adFail == "show";
+    settings.gameService.cloudDir = options.cloudDir;
+    settings.gameService.serviceUrl = options.gameServiceUrl;
     return settings;
 }
 

@@ -36,7 +36,6 @@ PACKAGES = [
     ("gtest/", "GTest::gtest"),
     ("gmock/", "GTest::gmock"),
     ("benchmark/", "benchmark::benchmark"),
-    ("httplib.h", "PkgConfig::HTTPLIB"),
     ("pqxx/", "PkgConfig::PQXX"),
     ("openssl/", "OpenSSL::Crypto"),
 ]

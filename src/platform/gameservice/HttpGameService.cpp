@@ -48,7 +48,7 @@ ServiceScore ToScore(const Protocol::BoardEntry& entry) { return {entry.rank, en
 // worker thread only. Each call logs one line when it fails.
 class HttpGameService::Connection {
 public:
-    explicit Connection(const HttpServiceSettings& settings);
+    explicit Connection(HttpServiceSettings settings);
 
     // Signs this device's player in, registering it first when the server has not given it an
     // id yet; the player, or none.
@@ -71,15 +71,15 @@ private:
     template <typename Message>
     bool Read(const Reply& reply, Message& message, const std::string& what) const;
 
-    const HttpServiceSettings _settings;
+    HttpServiceSettings _settings;  // its url without a trailing '/', as the key file keeps it
     std::unique_ptr<httplib::Client> _client;  // null for an address it cannot use (logged)
     DeviceKeyFile _keyFile;
     Protocol::DeviceCredentials _credentials;  // set by a sign-in
 };
 
-HttpGameService::Connection::Connection(const HttpServiceSettings& settings)
-    : _settings(settings), _keyFile(settings.keyFile) {
-    std::string address = settings.url;
+HttpGameService::Connection::Connection(HttpServiceSettings settings)
+    : _settings(std::move(settings)), _keyFile(_settings.keyFile) {
+    std::string& address = _settings.url;
     while (!address.empty() && address.back() == '/') address.pop_back();
     const bool web = address.rfind("http://", 0) == 0 || address.rfind("https://", 0) == 0;
     try {
@@ -89,14 +89,14 @@ HttpGameService::Connection::Connection(const HttpServiceSettings& settings)
     }
     if (!_client || !_client->is_valid()) {
         _client.reset();
-        Log::Write("The game service address " + settings.url + " is not an http:// or https:// address; not signed in");
+        Log::Write("The game service address " + address + " is not an http:// or https:// address; not signed in");
         return;
     }
     const auto seconds = [](int ms) { return static_cast<time_t>(ms / 1000); };
     const auto micros = [](int ms) { return static_cast<time_t>((ms % 1000) * 1000); };
-    _client->set_connection_timeout(seconds(settings.connectTimeoutMs), micros(settings.connectTimeoutMs));
-    _client->set_read_timeout(seconds(settings.transferTimeoutMs), micros(settings.transferTimeoutMs));
-    _client->set_write_timeout(seconds(settings.transferTimeoutMs), micros(settings.transferTimeoutMs));
+    _client->set_connection_timeout(seconds(_settings.connectTimeoutMs), micros(_settings.connectTimeoutMs));
+    _client->set_read_timeout(seconds(_settings.transferTimeoutMs), micros(_settings.transferTimeoutMs));
+    _client->set_write_timeout(seconds(_settings.transferTimeoutMs), micros(_settings.transferTimeoutMs));
     _client->set_keep_alive(true);
 }
 
@@ -242,7 +242,8 @@ std::optional<std::string> HttpGameService::Connection::ReadCopy(const std::stri
 }
 
 HttpGameService::HttpGameService(HttpServiceSettings settings)
-    : _connection(std::make_unique<Connection>(settings)) {}
+    : _connection(std::make_unique<Connection>(settings)),
+      _worker(std::chrono::milliseconds(settings.transferTimeoutMs)) {}
 
 HttpGameService::~HttpGameService() = default;
 

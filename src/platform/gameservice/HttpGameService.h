@@ -27,8 +27,9 @@ struct HttpServiceSettings {
 class HttpGameService final : public GameService {
 public:
     explicit HttpGameService(HttpServiceSettings settings);
-    // Drops the requests that have not started and waits for the one in flight, which its
-    // time-outs bound; completions not yet polled are dropped.
+    // Still sends the requests already asked for during one transfer time-out (a score or a
+    // cloud copy at quit), drops the rest and waits for the one in flight, which its time-outs
+    // bound; completions not yet polled are dropped.
     ~HttpGameService() override;
 
     void Authenticate(std::function<void(bool success)> done) override;
@@ -56,7 +57,7 @@ private:
     std::unique_ptr<Connection> _connection;  // used by the worker only
     ServiceUserProfile _player;               // empty until a sign-in succeeded
     bool _signedIn = false;
-    ServiceWorker _worker{ServiceWorker::OnStop::DropQueued};  // last: it stops before the rest goes
+    ServiceWorker _worker;  // last: it stops before the rest goes
 };
 
 }  // namespace Engine

@@ -50,7 +50,7 @@ private:
     LocalBoards _boards;       // used by the worker only
     ServiceUserProfile _player;
     bool _signedIn = false;
-    ServiceWorker _worker{ServiceWorker::OnStop::FinishQueued};  // last: it stops before the rest goes
+    ServiceWorker _worker{ServiceWorker::UNLIMITED};  // last: it stops before the rest goes
 };
 
 }  // namespace Engine

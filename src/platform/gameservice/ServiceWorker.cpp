@@ -2,13 +2,13 @@
 
 namespace Engine {
 
-ServiceWorker::ServiceWorker(OnStop onStop) : _onStop(onStop), _thread([this] { Loop(); }) {}
+ServiceWorker::ServiceWorker(Duration finishWithin) : _finishWithin(finishWithin), _thread([this] { Loop(); }) {}
 
 ServiceWorker::~ServiceWorker() {
     {
         std::lock_guard lock(_mutex);
         _stopping = true;
-        if (_onStop == OnStop::DropQueued) _jobs.clear();
+        _stoppedAt = std::chrono::steady_clock::now();
     }
     _wake.notify_one();
     _thread.join();
@@ -22,13 +22,18 @@ void ServiceWorker::Run(std::function<void()> job) {
     _wake.notify_one();
 }
 
+bool ServiceWorker::MayStartNext() const {
+    if (!_stopping || _finishWithin == UNLIMITED) return true;
+    return std::chrono::steady_clock::now() - _stoppedAt < _finishWithin;
+}
+
 void ServiceWorker::Loop() {
     for (;;) {
         std::function<void()> job;
         {
             std::unique_lock lock(_mutex);
             _wake.wait(lock, [this] { return _stopping || !_jobs.empty(); });
-            if (_jobs.empty()) return;  // stopping, and nothing left that should run
+            if (_jobs.empty() || !MayStartNext()) return;  // stopping, and nothing left that may run
             job = std::move(_jobs.front());
             _jobs.pop_front();
         }

@@ -3,6 +3,7 @@
 // through the service's CompletionQueue.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -13,13 +14,15 @@ namespace Engine {
 
 class ServiceWorker {
 public:
-    // What stopping does with the jobs that have not started: run them (short local work that
-    // must not be lost, such as a cloud copy written at quit) or drop them (network requests,
-    // so closing the game waits for at most the request in flight).
-    enum class OnStop { FinishQueued, DropQueued };
+    using Duration = std::chrono::steady_clock::duration;
+    // No limit: stopping runs every queued job.
+    static constexpr Duration UNLIMITED = Duration::max();
 
-    explicit ServiceWorker(OnStop onStop);
-    // Stops the thread as `onStop` says and joins it.
+    // When it stops, the jobs already queued still start during `finishWithin` (a cloud copy
+    // or a score sent at quit is not lost); the ones left after that are dropped, so closing
+    // the game waits for at most that long plus the job running then.
+    explicit ServiceWorker(Duration finishWithin);
+    // Stops the thread as the constructor says and joins it.
     ~ServiceWorker();
     ServiceWorker(const ServiceWorker&) = delete;
     ServiceWorker& operator=(const ServiceWorker&) = delete;
@@ -29,12 +32,15 @@ public:
 
 private:
     void Loop();
+    // True when the next queued job may still start (called with `_mutex` held).
+    bool MayStartNext() const;
 
-    const OnStop _onStop;
+    const Duration _finishWithin;
     std::mutex _mutex;
     std::condition_variable _wake;
     std::deque<std::function<void()>> _jobs;
     bool _stopping = false;
+    std::chrono::steady_clock::time_point _stoppedAt;
     std::thread _thread;  // last: it starts once the members above exist
 };
 

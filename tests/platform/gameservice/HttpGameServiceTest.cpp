@@ -5,7 +5,7 @@
 #include "platform/gameservice/HttpGameService.h"
 
 #include "FakeGameServer.h"
-#include "ServiceCalls.h"
+#include "support/ServiceCalls.h"
 #include "platform/gameservice/DeviceKeyFile.h"
 #include "platform/serviceprotocol/Identifiers.h"
 #include "platform/serviceprotocol/ServiceJson.h"
@@ -93,7 +93,9 @@ TEST_F(HttpGameServiceTest, TheFirstSignInRegistersANewKeyAndLaterOnesOnlyCheckI
     EXPECT_EQ(kept->playerId, "42");
     EXPECT_EQ(kept->deviceKey, registration.deviceKey);
 
-    HttpGameService again(Settings());
+    HttpServiceSettings sameServer = Settings();
+    sameServer.url += "/";  // the same address written with a closing slash
+    HttpGameService again(sameServer);
     ASSERT_TRUE(SignIn(again));
     const std::vector<FakeGameServer::Request> later = server.Requests();
     ASSERT_EQ(later.size(), 3u) << "no second registration";
@@ -259,17 +261,36 @@ TEST_F(HttpGameServiceTest, AServerThatNeverAnswersFailsTheSignInAfterTheTimeout
     EXPECT_FALSE(service.IsAuthenticated());
 }
 
-TEST_F(HttpGameServiceTest, ClosingWithARequestInFlightWaitsOnlyForIt) {
+TEST_F(HttpGameServiceTest, ClosingStillSendsWhatWasAskedFor) {
+    KeepPlayer42();
+    server.Answer("POST", "/v1/boards/pathwell.easy/scores", 200, R"({"rank":1,"value":3})");
+    server.Answer("PUT", "/v1/saves/GameSave", 204);
+    {
+        HttpGameService service(Settings());
+        ASSERT_TRUE(SignIn(service));
+        service.ReportScore("pathwell.easy", 3, [](bool) {});
+        service.WriteSavedGame("GameSave", "{}", [](bool) {});
+    }  // the game closes before the next frame
+    const std::vector<FakeGameServer::Request> requests = server.Requests();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[1].method + " " + requests[1].target, "POST /v1/boards/pathwell.easy/scores");
+    EXPECT_EQ(requests[2].method + " " + requests[2].target, "PUT /v1/saves/GameSave");
+}
+
+TEST_F(HttpGameServiceTest, ClosingOnAStalledServerGivesUpOnWhatIsStillQueued) {
     KeepPlayer42();
     auto service = std::make_unique<HttpGameService>(Settings(200));
     ASSERT_TRUE(SignIn(*service));
     server.Stall();
     LogGuard log;
     log.Expect("did not answer POST /v1/boards/pathwell.easy/scores");
-    for (int i = 0; i < 5; ++i) service->ReportScore("pathwell.easy", i, [](bool) { ADD_FAILURE() << "never polled"; });
+    constexpr int REPORTS = 20;
+    for (int i = 0; i < REPORTS; ++i) {
+        service->ReportScore("pathwell.easy", i, [](bool) { ADD_FAILURE() << "no completion runs after the close"; });
+    }
     while (server.Requests().size() < 2) std::this_thread::yield();  // the first report reached the server
     service.reset();
-    EXPECT_EQ(server.Requests().size(), 2u) << "the queued reports were dropped, not sent";
+    EXPECT_LT(server.Requests().size(), 1u + REPORTS) << "the close gave up on the queued reports";
 }
 
 TEST(HttpGameServiceAddress, AnUnreachableOrUnusableServerFailsTheSignIn) {

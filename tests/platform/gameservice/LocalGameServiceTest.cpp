@@ -3,7 +3,7 @@
 // ties, best values and the own entry, and the profiles of the players who reported.
 #include "platform/gameservice/LocalGameService.h"
 
-#include "ServiceCalls.h"
+#include "support/ServiceCalls.h"
 #include "support/LogGuard.h"
 #include "support/TempFolder.h"
 

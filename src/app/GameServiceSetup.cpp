@@ -1,0 +1,47 @@
+#include "app/GameServiceSetup.h"
+
+#include "platform/gameservice/DeviceKeyFile.h"
+#include "platform/gameservice/HttpGameService.h"
+#include "platform/gameservice/LocalGameService.h"
+#include "platform/gameservice/SystemAccount.h"
+#include "platform/serviceprotocol/PlayerName.h"
+
+namespace App {
+namespace {
+
+constexpr const char* DEFAULT_CLOUD_FOLDER = "cloud";
+
+std::filesystem::path CloudFolder(const Engine::Preferences& preferences, const std::filesystem::path& dataDir,
+                                  const GameServiceOverrides& overrides) {
+    if (!overrides.cloudDir.empty()) return overrides.cloudDir;
+    const std::string stored = preferences.GetString(CLOUD_FOLDER_KEY);
+    return stored.empty() ? dataDir / DEFAULT_CLOUD_FOLDER : std::filesystem::path(stored);
+}
+
+}  // namespace
+
+std::string LocalPlayerName(const Engine::Preferences& preferences) {
+    const std::string chosen = preferences.GetString(PLAYER_NAME_KEY);
+    if (!chosen.empty()) return Engine::ServiceProtocol::SanitizePlayerName(chosen);
+    const Engine::SystemAccount account = Engine::CurrentSystemAccount();
+    return Engine::ServiceProtocol::SanitizePlayerName(account.fullName.empty() ? account.login : account.fullName);
+}
+
+std::unique_ptr<Engine::GameService> MakeGameService(const Engine::Preferences& preferences,
+                                                     const std::filesystem::path& dataDir,
+                                                     const GameServiceOverrides& overrides) {
+    const std::string url =
+        overrides.serviceUrl.empty() ? preferences.GetString(GAME_SERVICE_URL_KEY) : overrides.serviceUrl;
+    if (!url.empty()) {
+        Engine::HttpServiceSettings settings;
+        settings.url = url;
+        settings.keyFile = dataDir / Engine::DeviceKeyFile::FILE_NAME;
+        settings.playerName = LocalPlayerName(preferences);
+        return std::make_unique<Engine::HttpGameService>(settings);
+    }
+    const Engine::ServiceUserProfile player{Engine::LocalPlayerId(Engine::CurrentSystemAccount().login),
+                                            LocalPlayerName(preferences)};
+    return std::make_unique<Engine::LocalGameService>(CloudFolder(preferences, dataDir, overrides), player);
+}
+
+}  // namespace App
