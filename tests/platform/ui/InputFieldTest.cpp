@@ -122,7 +122,10 @@ TEST_F(TextField, TypingAndBackspaceWorkOnCodePointsWithinTheLimitAndFilter) {
 }
 
 TEST_F(TextField, EnterCommitsOnceAndEndsTheEdit) {
+    std::vector<bool> platformSwitch;
+    Engine::TextInputSwitch::SetSwitch([&](bool on) { platformSwitch.push_back(on); });
     TapField();
+    Tap(FIELD_ON_SCREEN);  // a second tap while editing asks for nothing more
     EXPECT_TRUE(Engine::TextInputSwitch::IsOn()) << "the edit asks for the keyboard";
     EXPECT_TRUE(Caret().IsShown());
     Enter({Typed("a"), ENTER, Typed("b")});
@@ -133,6 +136,7 @@ TEST_F(TextField, EnterCommitsOnceAndEndsTheEdit) {
     Enter({Typed("c"), ENTER});
     EXPECT_EQ(Field().GetText(), "Anna") << "a field not being edited takes no typing";
     EXPECT_EQ(committed.size(), 1u);
+    EXPECT_EQ(platformSwitch, (std::vector<bool>{true, false})) << "the platform hears each change once";
 }
 
 TEST_F(TextField, APressElsewhereCommitsAndStillReachesWhatWasPressed) {
