@@ -267,6 +267,10 @@ TEST_F(TextField, TheCaretStandsAfterTheTextAndBlinksOnRealTime) {
     EXPECT_LT(litFrames, 40);
     const auto off = std::find(lit.begin(), lit.end(), false);
     EXPECT_NE(std::find(off, lit.end(), true), lit.end()) << "it goes out and lights again within a period";
+    for (int frame = 0; frame < 60 && Caret().IsLit(); ++frame) Frame();
+    ASSERT_FALSE(Caret().IsLit()) << "it goes out within a period";
+    Enter({Typed("o")});
+    EXPECT_TRUE(Caret().IsLit()) << "typing lights it at once";
     Enter({ENTER});
     EXPECT_FALSE(Caret().IsLit()) << "no caret once the edit is over";
 }
