@@ -44,6 +44,8 @@ void InputField::Show(std::u32string codePoints) {
     _text = Utf8::Encode(_codePoints);
     if (Text* text = textComponent.Get()) text->text = _text;
     if (Graphic* hint = placeholder.Get()) hint->SetEnabled(_codePoints.empty());
+    // While typing the caret stays lit; it blinks again once the typing stops.
+    if (TextCaret* bar = caret.Get(); bar && _editing) bar->Show();
 }
 
 void InputField::BeginEdit() {

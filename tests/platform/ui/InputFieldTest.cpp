@@ -122,7 +122,10 @@ TEST_F(TextField, TypingAndBackspaceWorkOnCodePointsWithinTheLimitAndFilter) {
 }
 
 TEST_F(TextField, EnterCommitsOnceAndEndsTheEdit) {
+    std::vector<bool> platformSwitch;
+    Engine::TextInputSwitch::SetSwitch([&](bool on) { platformSwitch.push_back(on); });
     TapField();
+    Tap(FIELD_ON_SCREEN);  // a second tap while editing asks for nothing more
     EXPECT_TRUE(Engine::TextInputSwitch::IsOn()) << "the edit asks for the keyboard";
     EXPECT_TRUE(Caret().IsShown());
     Enter({Typed("a"), ENTER, Typed("b")});
@@ -133,6 +136,7 @@ TEST_F(TextField, EnterCommitsOnceAndEndsTheEdit) {
     Enter({Typed("c"), ENTER});
     EXPECT_EQ(Field().GetText(), "Anna") << "a field not being edited takes no typing";
     EXPECT_EQ(committed.size(), 1u);
+    EXPECT_EQ(platformSwitch, (std::vector<bool>{true, false})) << "the platform hears each change once";
 }
 
 TEST_F(TextField, APressElsewhereCommitsAndStillReachesWhatWasPressed) {
@@ -263,6 +267,10 @@ TEST_F(TextField, TheCaretStandsAfterTheTextAndBlinksOnRealTime) {
     EXPECT_LT(litFrames, 40);
     const auto off = std::find(lit.begin(), lit.end(), false);
     EXPECT_NE(std::find(off, lit.end(), true), lit.end()) << "it goes out and lights again within a period";
+    for (int frame = 0; frame < 60 && Caret().IsLit(); ++frame) Frame();
+    ASSERT_FALSE(Caret().IsLit()) << "it goes out within a period";
+    Enter({Typed("o")});
+    EXPECT_TRUE(Caret().IsLit()) << "typing lights it at once";
     Enter({ENTER});
     EXPECT_FALSE(Caret().IsLit()) << "no caret once the edit is over";
 }
