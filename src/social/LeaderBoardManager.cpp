@@ -12,8 +12,8 @@
 #include "social/GooglePlayMessage.h"
 #include "social/LeaderboardElement.h"
 #include "social/SocialFunctions.h"
-#include "ui_state/RocketGhostController.h"
 #include "ui_state/GameManager.h"
+#include "ui_state/RocketGhostController.h"
 
 #include <string_view>
 
@@ -22,9 +22,8 @@ namespace UITemplate {
 void LeaderBoardManager::Open(const std::string& boardType) {
     GameModeString = boardType;
     if (!GameManager::IsInternetAvailable()) return;
-    GameManager::SetGameState(GooglePlayMessage::GooglePlayMessageAllowed()
-                                              ? GameState::LeaderBoard
-                                              : GameState::GamePlatformMessage);
+    GameManager::SetGameState(GooglePlayMessage::GooglePlayMessageAllowed() ? GameState::LeaderBoard
+                                                                            : GameState::GamePlatformMessage);
 }
 
 void LeaderBoardManager::OnEnable() {
@@ -37,7 +36,8 @@ void LeaderBoardManager::OnEnable() {
 }
 
 void LeaderBoardManager::LoadScores() {
-    Engine::Ref<Engine::GameObject> ghost = Engine::SceneLoader::InstantiateResource(GetWorld(), RocketGhostController::RESOURCE_NAME, &Owner());
+    Engine::Ref<Engine::GameObject> ghost =
+        Engine::SceneLoader::InstantiateResource(GetWorld(), RocketGhostController::RESOURCE_NAME, &Owner());
     const Engine::Ref<LeaderBoardManager> self = this;
     const int visit = _visit;
     SocialFunctions::GetScores(

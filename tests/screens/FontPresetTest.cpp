@@ -6,7 +6,9 @@
 #include "localization/MultiLanguageManager.h"
 #include "localization/MultiLanguageText.h"
 #include "platform/core/World.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "ui_state/GameManager.h"
 
 #include <functional>
 #include <vector>
@@ -48,6 +50,13 @@ TEST_P(FontPresetsIn, EveryShippedTextFollowsItsPresetForTheLanguage) {
     ASSERT_EQ(MultiLanguage::MultiLanguageManager::CurrentLanguage(), language);
     game.Frames(2);
     EXPECT_GT(ExpectEveryTextUsesItsPreset("home", language), 0);
+    ASSERT_TRUE(game.FramesUntil([] { return !UITemplate::GameManager::BlockChangeGameState(); }, 90));
+    Press("LeaderBoardsButton");
+    game.Frames(40);
+    ASSERT_NE(Find("LeaderBoardsPanel"), nullptr);
+    EXPECT_GT(ExpectEveryTextUsesItsPreset("leaderboard list", language), 0);
+    Child("LeaderBoardsPanel", "Card/Close")->GetComponent<Engine::Button>()->Press();
+    ASSERT_TRUE(game.FramesUntil([&] { return Find("StandardMode") != nullptr; }, 90)) << "home again";
     OpenPackGrid(false);
     EXPECT_GT(ExpectEveryTextUsesItsPreset("pack grid", language), 0);
     OpenLevelGrid(1);
