@@ -308,7 +308,9 @@ TEST_F(HttpGameServiceTest, ClosingStillSendsWhatWasAskedFor) {
 
 TEST_F(HttpGameServiceTest, ClosingOnAStalledServerGivesUpOnWhatIsStillQueued) {
     KeepPlayer42();
-    auto service = std::make_unique<HttpGameService>(Settings(200));
+    HttpServiceSettings settings = Settings(600000);  // no time-out would end the stalled request
+    settings.closeWithinMs = 100;                      // the close cuts it short instead
+    auto service = std::make_unique<HttpGameService>(settings);
     ASSERT_TRUE(SignIn(*service));
     server.Stall();
     LogGuard log;
@@ -319,7 +321,7 @@ TEST_F(HttpGameServiceTest, ClosingOnAStalledServerGivesUpOnWhatIsStillQueued) {
     }
     while (server.Requests().size() < 2) std::this_thread::yield();  // the first report reached the server
     service.reset();
-    EXPECT_LT(server.Requests().size(), 1u + REPORTS) << "the close gave up on the queued reports";
+    EXPECT_EQ(server.Requests().size(), 2u) << "the close gave up on the queued reports";
 }
 
 TEST(HttpGameServiceAddress, AnUnreachableOrUnusableServerFailsTheSignIn) {
