@@ -1,10 +1,13 @@
-// The game against a real pathwell-server on loopback: two data folders are two players; each
-// wins levels through the bot in the real program, and each sees the other on the same board
-// with their name. A data folder's device key copied to a second folder reads the first's cloud
-// copy there.
+// The game and its game service, in the real program. Without set-up, the local service keeps the
+// cloud copy and the boards in the cloud folder. Against a real pathwell-server on loopback, two
+// data folders are two players; each wins levels through the bot, and each sees the other on the
+// same board with their name; a data folder's device key copied to a second folder reads the
+// first's cloud copy there.
 #include "server/ServerProcess.h"
 #include "platform/gameservice/DeviceKeyFile.h"
 #include "platform/gameservice/HttpGameService.h"
+#include "platform/gameservice/LocalGameService.h"
+#include "platform/gameservice/SystemAccount.h"
 #include "platform/prefs/SqlitePreferences.h"
 #include "support/LogGuard.h"
 #include "support/ProgramLauncher.h"
@@ -24,17 +27,44 @@ using namespace TestSupport;
 
 constexpr const char* EASY_BOARD = "pathwell.easy";
 
+// A data folder whose player is `name` and has allowed the game service.
+fs::path AllowingDataFolder(const fs::path& data, const std::string& name) {
+    Engine::SqlitePreferences prefs(data);
+    prefs.SetString("PlayerName", name);
+    prefs.SetInt("GooglePlayMessageAllowed", 1);
+    return data;
+}
+
+TEST(GameWithLocalService, KeepsTheCloudCopyAndTheBoardsInTheCloudFolder) {
+    TempFolder temp;
+    const fs::path data = AllowingDataFolder(temp.Path() / "data", "Ann");
+    const fs::path cloud = temp.Path() / "synced";
+    const ProgramResult run = RunProgram(
+        PATHWELL_BINARY, {"--headless", "--data-dir", data.string(), "--autoplay", "LP1_level-1", "--cloud-dir", cloud.string()},
+        temp.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    // Another game on the same cloud folder, as the same computer account.
+    Engine::LocalGameService elsewhere(cloud, {Engine::LocalPlayerId(Engine::CurrentSystemAccount().login), "Ann"});
+    ASSERT_TRUE(SignIn(elsewhere));
+    const TextResult copy = ReadCopy(elsewhere, "GameSave");
+    ASSERT_TRUE(copy.ok);
+    EXPECT_EQ(copy.text, Engine::SqlitePreferences(data).GetString("GameSave"));
+    EXPECT_NE(copy.text, "");
+    const BoardResult easy = Scores(elsewhere, EASY_BOARD, 10);
+    ASSERT_TRUE(easy.ok);
+    ASSERT_TRUE(easy.board.own.has_value());
+    EXPECT_EQ(easy.board.own->value, 3);
+    EXPECT_EQ(Users(elsewhere, {elsewhere.LocalPlayer().id}).at(0).userName, "Ann");
+    EXPECT_FALSE(fs::exists(data / "cloud")) << "the flag moved the cloud folder";
+}
+
 class GameAgainstServer : public ::testing::Test {
 protected:
     std::string Url() const { return "http://127.0.0.1:" + std::to_string(server.Port()); }
 
-    // A data folder whose player is `name` and has allowed the game service.
     fs::path DataFolder(const std::string& folderName, const std::string& name) const {
-        const fs::path data = temp.Path() / folderName;
-        Engine::SqlitePreferences prefs(data);
-        prefs.SetString("PlayerName", name);
-        prefs.SetInt("GooglePlayMessageAllowed", 1);
-        return data;
+        return AllowingDataFolder(temp.Path() / folderName, name);
     }
     // The bot wins `levels` in the real program on `data`, signed in to the server.
     ProgramResult Autoplay(const fs::path& data, const std::string& levels) const {

@@ -60,6 +60,8 @@ public:
     bool WriteCopy(const std::string& name, const std::string& text);
     // The copy's text ("" when the server has none), or none.
     std::optional<std::string> ReadCopy(const std::string& name);
+    // Makes the request in flight fail at once; safe from another thread.
+    void Abort();
 
 private:
     // A new player for this device's key; the key file then keeps the id. False when not.
@@ -98,6 +100,10 @@ HttpGameService::Connection::Connection(HttpServiceSettings settings)
     _client->set_read_timeout(seconds(_settings.transferTimeoutMs), micros(_settings.transferTimeoutMs));
     _client->set_write_timeout(seconds(_settings.transferTimeoutMs), micros(_settings.transferTimeoutMs));
     _client->set_keep_alive(true);
+}
+
+void HttpGameService::Connection::Abort() {
+    if (_client) _client->stop();
 }
 
 Reply HttpGameService::Connection::Send(Method method, const std::string& target, const std::string& body, bool signed_) {
@@ -243,7 +249,7 @@ std::optional<std::string> HttpGameService::Connection::ReadCopy(const std::stri
 
 HttpGameService::HttpGameService(HttpServiceSettings settings)
     : _connection(std::make_unique<Connection>(settings)),
-      _worker(std::chrono::milliseconds(settings.transferTimeoutMs)) {}
+      _worker(std::chrono::milliseconds(settings.closeWithinMs), [this] { _connection->Abort(); }) {}
 
 HttpGameService::~HttpGameService() = default;
 

@@ -22,14 +22,15 @@ struct HttpServiceSettings {
     std::string playerName;          // the name a first sign-in registers (already a valid name)
     int connectTimeoutMs = 2000;     // to open the connection
     int transferTimeoutMs = 3000;    // for each read and each write of a request
+    int closeWithinMs = 3000;        // how long closing may still send what was asked for
 };
 
 class HttpGameService final : public GameService {
 public:
     explicit HttpGameService(HttpServiceSettings settings);
-    // Still sends the requests already asked for during one transfer time-out (a score or a
-    // cloud copy at quit), drops the rest and waits for the one in flight, which its time-outs
-    // bound; completions not yet polled are dropped.
+    // Still sends the requests already asked for during `closeWithinMs` (a score or a cloud copy
+    // at quit), then drops the rest and cuts short the one in flight; completions not yet polled
+    // are dropped.
     ~HttpGameService() override;
 
     void Authenticate(std::function<void(bool success)> done) override;

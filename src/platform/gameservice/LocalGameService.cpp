@@ -29,8 +29,12 @@ void LocalGameService::RenamePlayer(const std::string& name, std::function<void(
         _completions.Post([done = std::move(done)] { done(false); });
         return;
     }
-    _player.userName = name;
-    OnWorker<bool>([this, player = _player] { return _boards.Rename(player); }, std::move(done));
+    const ServiceUserProfile renamed{_player.id, name};
+    OnWorker<bool>([this, renamed] { return _boards.Rename(renamed); },
+                   [this, name, done = std::move(done)](bool ok) {
+                       if (ok) _player.userName = name;
+                       done(ok);
+                   });
 }
 
 void LocalGameService::LoadUsers(std::vector<std::string> ids,

@@ -2,15 +2,21 @@
 
 namespace Engine {
 
-ServiceWorker::ServiceWorker(Duration finishWithin) : _finishWithin(finishWithin), _thread([this] { Loop(); }) {}
+ServiceWorker::ServiceWorker(Duration finishWithin, std::function<void()> abortRunning)
+    : _finishWithin(finishWithin), _abortRunning(std::move(abortRunning)), _thread([this] { Loop(); }) {}
 
 ServiceWorker::~ServiceWorker() {
-    {
-        std::lock_guard lock(_mutex);
-        _stopping = true;
-        _stoppedAt = std::chrono::steady_clock::now();
-    }
+    std::unique_lock lock(_mutex);
+    _stopping = true;
+    _stoppedAt = std::chrono::steady_clock::now();
     _wake.notify_one();
+    if (_abortRunning && _finishWithin != UNLIMITED &&
+        !_ended.wait_for(lock, _finishWithin, [this] { return _loopEnded; })) {
+        lock.unlock();
+        _abortRunning();  // the job still running gives up; no later one starts
+    } else {
+        lock.unlock();
+    }
     _thread.join();
 }
 
@@ -33,7 +39,11 @@ void ServiceWorker::Loop() {
         {
             std::unique_lock lock(_mutex);
             _wake.wait(lock, [this] { return _stopping || !_jobs.empty(); });
-            if (_jobs.empty() || !MayStartNext()) return;  // stopping, and nothing left that may run
+            if (_jobs.empty() || !MayStartNext()) {  // stopping, and nothing left that may run
+                _loopEnded = true;
+                _ended.notify_all();
+                return;
+            }
             job = std::move(_jobs.front());
             _jobs.pop_front();
         }

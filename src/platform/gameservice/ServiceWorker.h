@@ -19,9 +19,10 @@ public:
     static constexpr Duration UNLIMITED = Duration::max();
 
     // When it stops, the jobs already queued still start during `finishWithin` (a cloud copy
-    // or a score sent at quit is not lost); the ones left after that are dropped, so closing
-    // the game waits for at most that long plus the job running then.
-    explicit ServiceWorker(Duration finishWithin);
+    // or a score sent at quit is not lost); the ones left after that are dropped. A job still
+    // running then is cut short with `abortRunning` (when given), so closing the game waits for
+    // little more than `finishWithin`.
+    explicit ServiceWorker(Duration finishWithin, std::function<void()> abortRunning = {});
     // Stops the thread as the constructor says and joins it.
     ~ServiceWorker();
     ServiceWorker(const ServiceWorker&) = delete;
@@ -36,8 +37,11 @@ private:
     bool MayStartNext() const;
 
     const Duration _finishWithin;
+    const std::function<void()> _abortRunning;
     std::mutex _mutex;
     std::condition_variable _wake;
+    std::condition_variable _ended;
+    bool _loopEnded = false;
     std::deque<std::function<void()>> _jobs;
     bool _stopping = false;
     std::chrono::steady_clock::time_point _stoppedAt;

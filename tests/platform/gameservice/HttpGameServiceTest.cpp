@@ -103,6 +103,35 @@ TEST_F(HttpGameServiceTest, TheFirstSignInRegistersANewKeyAndLaterOnesOnlyCheckI
     EXPECT_EQ(later[2].authorization, "Device 42:" + registration.deviceKey);
 }
 
+TEST_F(HttpGameServiceTest, ARegistrationCutShortIsRetriedWithTheKeptKey) {
+    ASSERT_TRUE(DeviceKeyFile(Settings().keyFile).Write(server.Url(), {"", KEY}));  // made, never answered
+    server.Answer("POST", "/v1/players", 201, R"({"playerId":"42"})");
+    server.Answer("GET", "/v1/me", 200, R"({"playerId":"42","name":"Ann"})");
+    HttpGameService service(Settings());
+    ASSERT_TRUE(SignIn(service));
+    Protocol::RegisterRequest registration;
+    ASSERT_EQ(Protocol::Decode(server.Requests().at(0).body, registration), "");
+    EXPECT_EQ(registration.deviceKey, KEY);
+}
+
+TEST_F(HttpGameServiceTest, ADamagedKeyFileFailsTheSignInAndIsLeftAsItIs) {
+    const std::vector<std::string> damaged = {
+        "not json",
+        R"({"servers": []})",
+        R"({"servers": {"URL": {"playerId": "42", "deviceKey": "short"}}})",
+    };
+    for (std::string text : damaged) {
+        if (const size_t at = text.find("URL"); at != std::string::npos) text.replace(at, 3, server.Url());
+        std::ofstream(Settings().keyFile, std::ios::trunc) << text;
+        LogGuard log;
+        log.Expect("The device key file " + Settings().keyFile.string());
+        HttpGameService service(Settings());
+        EXPECT_FALSE(SignIn(service)) << text;
+        EXPECT_EQ(FileText(Settings().keyFile), text) << "the player's identity may still be in it";
+    }
+    EXPECT_TRUE(server.Requests().empty());
+}
+
 TEST_F(HttpGameServiceTest, EveryCallHasItsShapeAndTheDevicesCredentials) {
     KeepPlayer42();
     server.Answer("POST", "/v1/boards/pathwell.easy/scores", 200, R"({"rank":2,"value":7})");
@@ -279,7 +308,9 @@ TEST_F(HttpGameServiceTest, ClosingStillSendsWhatWasAskedFor) {
 
 TEST_F(HttpGameServiceTest, ClosingOnAStalledServerGivesUpOnWhatIsStillQueued) {
     KeepPlayer42();
-    auto service = std::make_unique<HttpGameService>(Settings(200));
+    HttpServiceSettings settings = Settings(600000);  // no time-out would end the stalled request
+    settings.closeWithinMs = 100;                      // the close cuts it short instead
+    auto service = std::make_unique<HttpGameService>(settings);
     ASSERT_TRUE(SignIn(*service));
     server.Stall();
     LogGuard log;
@@ -290,7 +321,7 @@ TEST_F(HttpGameServiceTest, ClosingOnAStalledServerGivesUpOnWhatIsStillQueued) {
     }
     while (server.Requests().size() < 2) std::this_thread::yield();  // the first report reached the server
     service.reset();
-    EXPECT_LT(server.Requests().size(), 1u + REPORTS) << "the close gave up on the queued reports";
+    EXPECT_EQ(server.Requests().size(), 2u) << "the close gave up on the queued reports";
 }
 
 TEST(HttpGameServiceAddress, AnUnreachableOrUnusableServerFailsTheSignIn) {

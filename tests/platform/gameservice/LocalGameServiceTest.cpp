@@ -113,6 +113,8 @@ TEST(LocalGameService, AnUnusableCloudFolderFailsTheRequestsWithALogLine) {
     EXPECT_FALSE(WriteCopy(*ann, "GameSave", "{}"));
     EXPECT_FALSE(Report(*ann, BOARD, 3));
     EXPECT_FALSE(Scores(*ann, BOARD, 10).ok);
+    EXPECT_FALSE(Rename(*ann, "Bea"));
+    EXPECT_EQ(ann->LocalPlayer().userName, "Ann") << "a name the boards did not take is not the player's";
 }
 
 TEST(LocalGameService, RanksPlayersSharingACloudFolderWithTiesSharingARank) {
