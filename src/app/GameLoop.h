@@ -48,7 +48,9 @@ public:
     // One frame of `seconds` (real time; the time scale applies inside): the clock and the sound
     // backend advance, then the world runs its frame (physics, start and update, routines,
     // animation and late update, drawing when `draw` and a renderer is attached, end-of-frame
-    // routines, destroys and a pending scene load), and a changed picture is presented. Pointer
+    // routines, destroys and a pending scene load), and a changed picture is presented. A
+    // screenshot the game asked for (ScreenCapture) is taken of this frame, which is then drawn
+    // whatever `draw` says; without a renderer the request waits. Pointer
     // and key input given before the call belongs to this frame; the per-frame flags are cleared
     // at its end.
     void Frame(float seconds, bool draw);
