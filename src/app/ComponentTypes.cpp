@@ -2,6 +2,7 @@
 
 #include "audio/AudioComponents.h"
 #include "gameplay/GameplayComponents.h"
+#include "home/HomeComponents.h"
 #include "localization/LocalizationComponents.h"
 #include "platform/anim/AnimationComponents.h"
 #include "platform/audio/AudioSource.h"
@@ -44,6 +45,7 @@ void RegisterComponentTypes() {
     RegisterServicesComponents(registry);
     RegisterSocialComponents(registry);
     RegisterGameplayComponents(registry);
+    RegisterHomeComponents(registry);
 }
 
 }  // namespace App
