@@ -5,6 +5,7 @@
 #include "platform/app/Application.h"
 #include "platform/app/PlayerPrefs.h"
 #include "platform/app/QuitSignals.h"
+#include "platform/app/ScreenCapture.h"
 #include "platform/audio/Audio.h"
 #include "platform/base/Random.h"
 #include "platform/base/ResetHooks.h"
@@ -63,9 +64,16 @@ void GameLoop::Frame(float seconds, bool draw) {
     Engine::Time::BeginFrame(seconds);
     _audio.Advance(Engine::Time::UnscaledDeltaTime());
     Engine::GameService::Current().Poll();
-    const bool drawn = draw && _drawer;
+    // A screenshot the game asked for is this frame, drawn in full even when nothing changed.
+    const std::optional<std::filesystem::path> capture =
+        _drawer ? Engine::ScreenCapture::TakePending() : std::optional<std::filesystem::path>{};
+    if (capture) _drawer->RequestRedraw();
+    const bool drawn = (draw || capture) && _drawer;
     _world->Step(drawn);
-    if (drawn && _drawer->Presented()) _renderer->EndFrame();
+    if (drawn && _drawer->Presented()) {
+        if (capture) _renderer->SavePng(*capture);  // before presenting: a window keeps no pixels after
+        _renderer->EndFrame();
+    }
     Engine::Input::BeginFrame();
 }
 

@@ -50,8 +50,10 @@ public:
     // (its Poll, so this frame's updates see what they changed), then the world runs its frame
     // (physics, start and update, routines, animation and late update, drawing when `draw` and a
     // renderer is attached, end-of-frame routines, destroys and a pending scene load), and a
-    // changed picture is presented. Pointer and key input given before the call belongs to this
-    // frame; the per-frame flags are cleared at its end.
+    // changed picture is presented. A screenshot the game asked for (ScreenCapture) is taken of
+    // this frame, which is then drawn whatever `draw` says; without a renderer the request waits.
+    // Pointer and key input given before the call belongs to this frame; the per-frame flags are
+    // cleared at its end.
     void Frame(float seconds, bool draw);
     // True when the last drawn frame differed from the one before and was presented.
     bool FramePresented() const { return _drawer && _drawer->Presented(); }

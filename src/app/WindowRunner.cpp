@@ -5,6 +5,7 @@
 #include "platform/app/Application.h"
 #include "platform/app/QuitSignals.h"
 #include "platform/app/SdlPlatform.h"
+#include "platform/app/ShareSheet.h"
 #include "platform/app/TextInputSwitch.h"
 #include "platform/core/Time.h"
 #include "platform/render/SdlWindowRenderer.h"
@@ -33,6 +34,7 @@ int PlayInWindow(const Options& options, FrameTiming& timing) {
     GameHost host(MakeHostSettings(options, false));
     if (!host.Ok()) return 1;
     Engine::Application::SetUrlOpener(Engine::SdlPlatform::OpenUrl);
+    Engine::ShareSheet::SetHandler(Engine::SdlPlatform::ShareToClipboard);
     Engine::TextInputSwitch::SetSwitch(Engine::SdlPlatform::SetTextInput);
     if (!host.Start(FirstScene(options))) return 1;
     Engine::QuitSignals::GameRunning();

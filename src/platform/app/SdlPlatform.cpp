@@ -149,4 +149,8 @@ void SdlPlatform::OpenUrl(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0) Log::Write("Could not open URL: " + url);
 }
 
+void SdlPlatform::ShareToClipboard(const std::string& text, const std::filesystem::path& /*picture*/) {
+    if (SDL_SetClipboardText(text.c_str()) != 0) Log::Write(std::string("Could not copy the share text: ") + SDL_GetError());
+}
+
 }  // namespace Engine

@@ -5,6 +5,7 @@
 
 #include "platform/base/Math.h"
 
+#include <filesystem>
 #include <string>
 
 namespace Engine {
@@ -42,6 +43,8 @@ public:
     static std::string PreferredLanguage();
     // Opens a link through the platform (never through a shell).
     static void OpenUrl(const std::string& url);
+    // The desktop's share: puts `text` on the clipboard (the picture stays where it is).
+    static void ShareToClipboard(const std::string& text, const std::filesystem::path& picture);
     // Turns SDL's text input on (the on-screen keyboard of a phone, the input method of a
     // desktop) or off. It is off from the start: nothing is typed until a field asks.
     static void SetTextInput(bool on);

@@ -1,13 +1,13 @@
 #include "platform/effects/EffectsComponents.h"
 
 #include "platform/effects/ParticleSystem.h"
-#include "platform/effects/UiParticles.h"
+#include "platform/effects/UIParticleSystem.h"
 
 namespace Engine {
 
 void RegisterEffectsComponents(ComponentRegistry& registry) {
     ParticleSystem::Register(registry);
-    UiParticles::Register(registry);
+    UIParticleSystem::Register(registry);
 }
 
 }  // namespace Engine

@@ -1,4 +1,4 @@
-// Registers the effect components (ParticleSystem) with the component registry, so scene files
+// Registers the effect components (ParticleSystem, UIParticleSystem) with the component registry, so scene files
 // can carry them. The host calls it once at start-up with the other modules'.
 #pragma once
 

@@ -32,6 +32,11 @@ void ParticleSystem::SetDefinition(ParticleDefinition definition) {
     _simulation->SetEmissionEnabled(emission);
 }
 
+void ParticleSystem::SetScalingMode(ScalingMode mode) {
+    _definition.scalingMode = mode;
+    _simulation->SetScalingMode(mode);
+}
+
 void ParticleSystem::FollowObject() {
     const Transform& transform = GetTransform();
     const Vec3 scale = transform.LossyScale();

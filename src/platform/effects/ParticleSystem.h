@@ -30,6 +30,9 @@ public:
     // Replaces the definition (bad values are fixed with log lines naming the object); live
     // particles are dropped and the emitter is stopped.
     void SetDefinition(ParticleDefinition definition);
+    // Switches the scaling mode without restarting; live particles keep their places in the
+    // simulation space.
+    void SetScalingMode(ScalingMode mode);
 
     // Starts the emission cycle (no-op while one runs).
     void Play();
