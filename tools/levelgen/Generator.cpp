@@ -106,7 +106,8 @@ std::optional<Cell> FreeTrackTile(const std::vector<Cell>& route, std::vector<Ce
     return std::nullopt;
 }
 
-// The solved board: the track along `route`, then empty cells, blocks and decoys elsewhere.
+// The solved board: the track along `route`, then empty cells, blocks and decoys elsewhere
+// (at most the plan's decoys; the cells beyond them stay empty too).
 Board LaySolvedBoard(const LevelPlan& plan, const std::vector<Cell>& route, Engine::Random& random) {
     Board board(plan.columns, plan.rows);
     const Direction startEnd = *DirectionBetween(route[0], route[1]);
@@ -127,6 +128,7 @@ Board LaySolvedBoard(const LevelPlan& plan, const std::vector<Cell>& route, Engi
     const std::optional<Cell> freed = plan.mixesSlides ? FreeTrackTile(route, rest, random) : std::nullopt;
     const size_t empties = std::min(rest.size(), static_cast<size_t>(plan.empties));
     const size_t blocks = std::min(rest.size() - empties, static_cast<size_t>(plan.blocks));
+    if (plan.decoys) rest.resize(std::min(rest.size(), empties + blocks + static_cast<size_t>(*plan.decoys)));
     for (size_t i = empties; i < rest.size(); ++i) {
         if (i < empties + blocks) {
             board.AddTile(rest[i], MakeTile(PieceKind::Block, 0));
