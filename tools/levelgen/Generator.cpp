@@ -106,8 +106,7 @@ std::optional<Cell> FreeTrackTile(const std::vector<Cell>& route, std::vector<Ce
     return std::nullopt;
 }
 
-// The solved board: the track along `route`, then empty cells, blocks and decoys elsewhere
-// (at most the plan's decoys; the cells beyond them stay empty too).
+// The solved board: the track along `route`, then empty cells, blocks and decoys elsewhere.
 Board LaySolvedBoard(const LevelPlan& plan, const std::vector<Cell>& route, Engine::Random& random) {
     Board board(plan.columns, plan.rows);
     const Direction startEnd = *DirectionBetween(route[0], route[1]);
@@ -128,7 +127,6 @@ Board LaySolvedBoard(const LevelPlan& plan, const std::vector<Cell>& route, Engi
     const std::optional<Cell> freed = plan.mixesSlides ? FreeTrackTile(route, rest, random) : std::nullopt;
     const size_t empties = std::min(rest.size(), static_cast<size_t>(plan.empties));
     const size_t blocks = std::min(rest.size() - empties, static_cast<size_t>(plan.blocks));
-    if (plan.decoys) rest.resize(std::min(rest.size(), empties + blocks + static_cast<size_t>(*plan.decoys)));
     for (size_t i = empties; i < rest.size(); ++i) {
         if (i < empties + blocks) {
             board.AddTile(rest[i], MakeTile(PieceKind::Block, 0));
@@ -273,6 +271,55 @@ std::optional<Level> FinishLevel(const LevelPlan& plan, const Board& start, cons
     return level;
 }
 
+// `board` with the tile on `cell` taken away (tiles keep their row-major order).
+Board WithoutTile(const Board& board, Cell cell) {
+    Board thinned(board.Columns(), board.Rows());
+    for (int index = 0; index < board.CellCount(); ++index) {
+        const Cell at = board.CellOf(index);
+        if (at != cell && board.TileAt(at)) thinned.AddTile(at, *board.TileAt(at));
+    }
+    return thinned;
+}
+
+// The track pieces the solved route does not use and `moves` never touch: taking one away
+// leaves the solution as it is.
+std::vector<Cell> SpareDecoys(const Level& level, const std::vector<Move>& moves) {
+    std::vector<Cell> spare;
+    for (int index = 0; index < level.board.CellCount(); ++index) {
+        const Cell cell = level.board.CellOf(index);
+        const Tile* tile = level.board.TileAt(cell);
+        if (!tile || (tile->piece != PieceKind::Straight && tile->piece != PieceKind::Curve)) continue;
+        const bool moved = std::any_of(moves.begin(), moves.end(), [&](const Move& move) { return move.from == cell; });
+        const bool onRoute = std::any_of(level.hints.begin(), level.hints.end(), [&](const HintPiece& hint) { return hint.cell == cell; });
+        if (!moved && !onRoute) spare.push_back(cell);
+    }
+    return spare;
+}
+
+// Track pieces off the solved route, counted on the starting board.
+int DecoyCount(const Level& level) {
+    int track = 0;
+    for (const Tile& tile : level.board.Tiles()) {
+        if (tile.piece == PieceKind::Straight || tile.piece == PieceKind::Curve) ++track;
+    }
+    return track - static_cast<int>(level.hints.size()) + 2;
+}
+
+// Takes spare decoys away, in an order of the level's own, until the plan's limit is met; a
+// decoy whose absence would open a shorter solution stays. True when the limit is met.
+bool ThinDecoys(const LevelPlan& plan, Level& level, const std::vector<Move>& moves, Engine::Random& random) {
+    if (!plan.decoys) return true;
+    std::vector<Cell> spare = SpareDecoys(level, moves);
+    Shuffle(spare, random);
+    for (Cell cell : spare) {
+        if (DecoyCount(level) <= *plan.decoys) break;
+        Board thinned = WithoutTile(level.board, cell);
+        const Solution solution = Solve(thinned, SolveRequest{{}, SolverLimits{level.minimalMoves, plan.stateBudget}});
+        if (static_cast<int>(solution.moves.size()) == level.minimalMoves) level.board = std::move(thinned);
+    }
+    return DecoyCount(level) <= *plan.decoys;
+}
+
 }  // namespace
 
 GenerationResult GenerateLevel(const LevelPlan& plan) {
@@ -287,7 +334,9 @@ GenerationResult GenerateLevel(const LevelPlan& plan) {
         const std::optional<Solution> solution = ScrambleIntoRange(plan, board, random, result.solverStates);
         if (!solution) continue;
         result.level = FinishLevel(plan, board, solution->moves);
-        if (result.level && IsCheapForTheBot(plan, *result.level)) return result;
+        if (result.level && ThinDecoys(plan, *result.level, solution->moves, random) && IsCheapForTheBot(plan, *result.level)) {
+            return result;
+        }
         result.level.reset();
     }
     result.attempts = MAX_ATTEMPTS;

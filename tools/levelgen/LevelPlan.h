@@ -25,7 +25,7 @@ struct LevelPlan {
     int routeMax = 6;
     int empties = 2;             // empty cells
     int blocks = 1;              // solid fixed blocks
-    std::optional<int> decoys;   // decoy pieces at most, the other cells left empty (none: fill every cell)
+    std::optional<int> decoys;   // decoy pieces left at most once the level is made, their cells emptied (none: all stay)
     int fixedTrackPercent = 30;  // chance that a track tile (route or decoy) is fixed
     int rotatablePercent = 0;    // chance that a track tile is rotatable
     bool mixesSlides = false;    // rotation levels: one track tile may also slide, and a slide must be needed
