@@ -271,6 +271,55 @@ std::optional<Level> FinishLevel(const LevelPlan& plan, const Board& start, cons
     return level;
 }
 
+// `board` with the tile on `cell` taken away (tiles keep their row-major order).
+Board WithoutTile(const Board& board, Cell cell) {
+    Board thinned(board.Columns(), board.Rows());
+    for (int index = 0; index < board.CellCount(); ++index) {
+        const Cell at = board.CellOf(index);
+        if (at != cell && board.TileAt(at)) thinned.AddTile(at, *board.TileAt(at));
+    }
+    return thinned;
+}
+
+// The track pieces the solved route does not use and `moves` never touch: taking one away
+// leaves the solution as it is.
+std::vector<Cell> SpareDecoys(const Level& level, const std::vector<Move>& moves) {
+    std::vector<Cell> spare;
+    for (int index = 0; index < level.board.CellCount(); ++index) {
+        const Cell cell = level.board.CellOf(index);
+        const Tile* tile = level.board.TileAt(cell);
+        if (!tile || (tile->piece != PieceKind::Straight && tile->piece != PieceKind::Curve)) continue;
+        const bool moved = std::any_of(moves.begin(), moves.end(), [&](const Move& move) { return move.from == cell; });
+        const bool onRoute = std::any_of(level.hints.begin(), level.hints.end(), [&](const HintPiece& hint) { return hint.cell == cell; });
+        if (!moved && !onRoute) spare.push_back(cell);
+    }
+    return spare;
+}
+
+// Track pieces off the solved route, counted on the starting board.
+int DecoyCount(const Level& level) {
+    int track = 0;
+    for (const Tile& tile : level.board.Tiles()) {
+        if (tile.piece == PieceKind::Straight || tile.piece == PieceKind::Curve) ++track;
+    }
+    return track - static_cast<int>(level.hints.size()) + 2;
+}
+
+// Takes spare decoys away, in an order of the level's own, until the plan's limit is met; a
+// decoy whose absence would open a shorter solution stays. True when the limit is met.
+bool ThinDecoys(const LevelPlan& plan, Level& level, const std::vector<Move>& moves, Engine::Random& random) {
+    if (!plan.decoys) return true;
+    std::vector<Cell> spare = SpareDecoys(level, moves);
+    Shuffle(spare, random);
+    for (Cell cell : spare) {
+        if (DecoyCount(level) <= *plan.decoys) break;
+        Board thinned = WithoutTile(level.board, cell);
+        const Solution solution = Solve(thinned, SolveRequest{{}, SolverLimits{level.minimalMoves, plan.stateBudget}});
+        if (static_cast<int>(solution.moves.size()) == level.minimalMoves) level.board = std::move(thinned);
+    }
+    return DecoyCount(level) <= *plan.decoys;
+}
+
 }  // namespace
 
 GenerationResult GenerateLevel(const LevelPlan& plan) {
@@ -285,7 +334,9 @@ GenerationResult GenerateLevel(const LevelPlan& plan) {
         const std::optional<Solution> solution = ScrambleIntoRange(plan, board, random, result.solverStates);
         if (!solution) continue;
         result.level = FinishLevel(plan, board, solution->moves);
-        if (result.level && IsCheapForTheBot(plan, *result.level)) return result;
+        if (result.level && ThinDecoys(plan, *result.level, solution->moves, random) && IsCheapForTheBot(plan, *result.level)) {
+            return result;
+        }
         result.level.reset();
     }
     result.attempts = MAX_ATTEMPTS;

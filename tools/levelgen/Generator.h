@@ -1,7 +1,8 @@
 // The level generator: from a LevelPlan and its seed, lays a track from start to goal, fills
 // the other cells with decoy pieces, blocks and empty cells, scrambles the board by legal moves
 // and keeps it only when the solver proves a minimal solution within the wanted range. Then it
-// puts three stars on middle tiles of that solution's route and the hint pieces along it.
+// puts three stars on middle tiles of that solution's route and the hint pieces along it; a
+// plan with a decoy limit then has the decoys the solution does not need taken away.
 // The same plan always gives the same level.
 #pragma once
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace Levels {
 namespace {
@@ -36,6 +37,15 @@ constexpr PackCurve PACK_CURVES[] = {
     {ROTATION_MODE, 2, 1200, 8, 20,  6, 13, 0, 0,   1, 2,  100, 100, 100, 0, 5, 3},
 };
 
+// The first levels of each mode teach its rule: they hold only this many decoy pieces (level 1
+// first), so the track to mend stands out on an open board.
+constexpr int FIRST_LEVELS_DECOYS[] = {1, 2, 3};
+
+std::optional<int> DecoysFor(const PackCurve& curve, int level) {
+    if (curve.pack != 1 || level > static_cast<int>(std::size(FIRST_LEVELS_DECOYS))) return std::nullopt;
+    return FIRST_LEVELS_DECOYS[level - 1];
+}
+
 int Lerp(int first, int last, double t) { return static_cast<int>(std::lround(first + (last - first) * t)); }
 
 LevelPlan PlanFor(const PackCurve& curve, int level) {
@@ -58,6 +68,7 @@ LevelPlan PlanFor(const PackCurve& curve, int level) {
     plan.routeMax = route + 1;
     plan.empties = Lerp(curve.firstEmpties, curve.lastEmpties, t);
     plan.blocks = Lerp(curve.firstBlocks, curve.lastBlocks, t);
+    plan.decoys = DecoysFor(curve, level);
     plan.fixedTrackPercent = Lerp(curve.firstFixed, curve.lastFixed, t);
     plan.rotatablePercent = curve.rotatablePercent;
     if (curve.mixedEvery > 0 && level % curve.mixedEvery == 0) {

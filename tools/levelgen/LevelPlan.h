@@ -1,11 +1,12 @@
 // What the generator is asked to make for one level: its name and seed, the board size, the
 // range its minimal move count must fall in, and the mix of pieces (route length, empty cells,
-// blocks, fixed and rotatable tiles) that sets how the puzzle plays.
+// blocks, decoys, fixed and rotatable tiles) that sets how the puzzle plays.
 #pragma once
 
 #include "levels/GameModes.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace Levels {
@@ -24,6 +25,7 @@ struct LevelPlan {
     int routeMax = 6;
     int empties = 2;             // empty cells
     int blocks = 1;              // solid fixed blocks
+    std::optional<int> decoys;   // decoy pieces left at most once the level is made, their cells emptied (none: all stay)
     int fixedTrackPercent = 30;  // chance that a track tile (route or decoy) is fixed
     int rotatablePercent = 0;    // chance that a track tile is rotatable
     bool mixesSlides = false;    // rotation levels: one track tile may also slide, and a slide must be needed

@@ -115,7 +115,7 @@ TEST(Generator, ImpossibleTargetIsReportedWithTheLevelName) {
 }
 
 TEST(Generator, RegeneratesCommittedFilesByteForByte) {
-    for (const char* name : {"LP1_level-3", "RP2_level-7"}) {
+    for (const char* name : {"LP1_level-3", "RP1_level-1", "RP2_level-7"}) {
         const GenerationResult result = GenerateLevel(*FindShippedLevel(name));
         ASSERT_TRUE(result.level) << result.error;
         const std::filesystem::path file = ShippedLevelsDir() / (std::string(name) + ".json");
@@ -153,6 +153,40 @@ TEST(ShippedLevels, AllTwoHundredReadAndAreDistinct) {
     }
     EXPECT_EQ(levels.size(), 200u);
     EXPECT_TRUE(FindDuplicateBoards(levels).empty());
+}
+
+// Track pieces that the solved route does not use.
+int DecoyCount(const Level& level) {
+    int track = 0;
+    for (const Tile& tile : level.board.Tiles()) {
+        if (tile.piece == PieceKind::Straight || tile.piece == PieceKind::Curve) ++track;
+    }
+    return track - static_cast<int>(level.hints.size() - 2);
+}
+
+int EmptyCells(const Level& level) { return level.board.CellCount() - static_cast<int>(level.board.Tiles().size()); }
+
+TEST(ShippedLevels, FirstLevelsOfEachModeHoldFewDecoysAndLaterOnesAFullBoard) {
+    struct Case {
+        const char* name;
+        int decoys;  // -1: every cell the plan does not leave empty or block holds a piece
+    };
+    const Case cases[] = {
+        {"LP1_level-1", 1}, {"LP1_level-2", 2}, {"LP1_level-3", 3}, {"LP1_level-4", -1}, {"LP2_level-1", -1},
+        {"RP1_level-1", 1}, {"RP1_level-2", 2}, {"RP1_level-3", 3}, {"RP1_level-4", -1}, {"RP2_level-1", -1},
+    };
+    for (const Case& c : cases) {
+        const LevelPlan plan = *FindShippedLevel(c.name);
+        const LevelReadResult read = ReadLevelFile(ShippedLevelsDir() / (std::string(c.name) + ".json"));
+        ASSERT_TRUE(read.level) << read.error;
+        if (c.decoys >= 0) {
+            EXPECT_EQ(DecoyCount(*read.level), c.decoys) << c.name;
+            EXPECT_GT(EmptyCells(*read.level), plan.empties) << c.name << ": the cells without decoys stay empty";
+        } else {
+            EXPECT_FALSE(plan.decoys) << c.name;
+            EXPECT_EQ(EmptyCells(*read.level), plan.empties) << c.name;
+        }
+    }
 }
 
 TEST(ShippedLevels, SampleIsSolvableCollectingEveryStar) {
