@@ -70,6 +70,10 @@ HttpFrontend::HttpFrontend(const ServiceApi& api, int workers) : _server(std::ma
     httplib::Server& http = _server->http;
     http.new_task_queue = [workers] { return new httplib::ThreadPool(static_cast<size_t>(workers)); };
     http.set_payload_max_length(Protocol::MAX_BODY_BYTES);
+    // One request per connection: a worker waits on an open connection for its next request,
+    // so a few players' idle connections would hold every worker and the rest would queue for
+    // seconds. The game's calls are far apart and gain nothing from keeping one.
+    http.set_keep_alive_max_count(1);
     // Answers are small and written in pieces: without this each could wait for a delayed ACK.
     http.set_tcp_nodelay(true);
     http.set_pre_routing_handler([](const httplib::Request&, httplib::Response&) {

@@ -2,7 +2,7 @@
 // as bound parameters. Only the fixed set-up text (pragmas, tables) runs unprepared.
 #include "store/SqliteStore.h"
 
-#include "platform/prefs/SqliteStatement.h"
+#include "platform/sqlite/SqliteStatement.h"
 
 #include <sqlite3.h>
 

@@ -5,6 +5,7 @@
 #include "platform/gameservice/LocalGameService.h"
 #include "platform/gameservice/SystemAccount.h"
 #include "platform/serviceprotocol/PlayerName.h"
+#include "profile/PlayerNamePreference.h"
 
 namespace App {
 namespace {
@@ -21,7 +22,7 @@ std::filesystem::path CloudFolder(const Engine::Preferences& preferences, const 
 }  // namespace
 
 std::string LocalPlayerName(const Engine::Preferences& preferences) {
-    const std::string chosen = preferences.GetString(PLAYER_NAME_KEY);
+    const std::string chosen = UITemplate::PlayerNamePreference::Stored(preferences);
     if (!chosen.empty()) return Engine::ServiceProtocol::SanitizePlayerName(chosen);
     const Engine::SystemAccount account = Engine::CurrentSystemAccount();
     return Engine::ServiceProtocol::SanitizePlayerName(account.fullName.empty() ? account.login : account.fullName);

@@ -18,8 +18,7 @@ struct GameServiceOverrides {
     std::string serviceUrl;  // --game-service; empty: the preference's, else the local service
 };
 
-// Preference keys of the game service.
-inline constexpr const char* PLAYER_NAME_KEY = "PlayerName";
+// Preference keys of the game service (the player's name is PlayerNamePreference's).
 inline constexpr const char* CLOUD_FOLDER_KEY = "CloudFolder";
 inline constexpr const char* GAME_SERVICE_URL_KEY = "GameServiceUrl";
 

@@ -3,13 +3,16 @@
 
 #include "platform/app/PlayerPrefs.h"
 #include "platform/gameservice/GameService.h"
+#include "platform/prefs/Preferences.h"
 #include "platform/serviceprotocol/PlayerName.h"
 
 #include <cassert>
 
 namespace UITemplate {
 
-std::string PlayerNamePreference::Stored() { return Engine::PlayerPrefs::Store().GetString(KEY); }
+std::string PlayerNamePreference::Stored() { return Stored(Engine::PlayerPrefs::Store()); }
+
+std::string PlayerNamePreference::Stored(const Engine::Preferences& preferences) { return preferences.GetString(KEY); }
 
 std::string PlayerNamePreference::Shown() {
     std::string name = Stored();

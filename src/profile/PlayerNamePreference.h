@@ -5,6 +5,10 @@
 
 #include <string>
 
+namespace Engine {
+class Preferences;
+}
+
 namespace UITemplate {
 
 class PlayerNamePreference {
@@ -13,6 +17,9 @@ public:
 
     // The name the player chose; empty when they never chose one.
     static std::string Stored();
+    // The same, from `preferences` instead of the player's own (the game service is set up
+    // before those are installed).
+    static std::string Stored(const Engine::Preferences& preferences);
     // The name to show: the chosen one, else the game service's name for the local player,
     // made to follow the player-name rule; empty when neither has one.
     static std::string Shown();

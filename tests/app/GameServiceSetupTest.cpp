@@ -7,6 +7,7 @@
 #include "platform/gameservice/LocalGameService.h"
 #include "platform/prefs/MemoryPreferences.h"
 #include "platform/serviceprotocol/PlayerName.h"
+#include "profile/PlayerNamePreference.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -74,13 +75,13 @@ TEST(GameServiceSetup, ThePlayerIsNamedByTheSettingElseByTheComputerAccount) {
     Engine::MemoryPreferences prefs;
     const std::string fromAccount = LocalPlayerName(prefs);
     EXPECT_TRUE(Engine::ServiceProtocol::IsValidPlayerName(fromAccount)) << fromAccount;
-    prefs.SetString(PLAYER_NAME_KEY, "Zoë the Bold");
+    prefs.SetString(UITemplate::PlayerNamePreference::KEY, "Zoë the Bold");
     EXPECT_EQ(LocalPlayerName(prefs), "Zoë the Bold");
-    prefs.SetString(PLAYER_NAME_KEY, "  bad\tname  ");  // edited by hand: made to follow the rule
+    prefs.SetString(UITemplate::PlayerNamePreference::KEY, "  bad\tname  ");  // edited by hand: made to follow the rule
     EXPECT_EQ(LocalPlayerName(prefs), "bad name");
 
     TestSupport::TempFolder folder;
-    prefs.SetString(PLAYER_NAME_KEY, "Zoë the Bold");
+    prefs.SetString(UITemplate::PlayerNamePreference::KEY, "Zoë the Bold");
     const std::unique_ptr<Engine::GameService> service = MakeGameService(prefs, folder.Path(), {});
     SignInAndWrite(*service);
     EXPECT_EQ(service->LocalPlayer().userName, "Zoë the Bold");

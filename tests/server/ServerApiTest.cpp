@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <string>
@@ -238,6 +239,28 @@ TEST(ServerProgram, TwoServersOnOneStoreServeTheSamePlayersAndBoards) {
     ASSERT_TRUE(restarted.Running()) << restarted.Output();
     EXPECT_EQ(Read<SavedGame>(restarted.Client().Get(SavePath("GameSave"), Auth(anna))).text, "from the second");
     EXPECT_EQ(restarted.Client().Get(std::string(ME_PATH), Auth({anna.playerId, Key(15)}))->status, 401);
+}
+
+TEST(ServerProgram, AClientKeepingItsConnectionOpenHoldsNoWorker) {
+    // A worker waits on an open connection for its next request: were connections kept, one
+    // player's idle client would leave a one-worker server deaf to everybody else.
+    ServerProcess server(false, {"--workers", "1"});
+    ASSERT_TRUE(server.Running()) << server.Output();
+    httplib::Client keeping = server.Client();
+    keeping.set_keep_alive(true);
+    const httplib::Result first = keeping.Post(std::string(PLAYERS_PATH), Encode(RegisterRequest{"Anna", Key(1)}), JSON);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->status, 201);
+    EXPECT_EQ(first->get_header_value("Connection"), "close") << "each answer ends its connection";
+
+    httplib::Client other = server.Client();
+    other.set_read_timeout(std::chrono::seconds(3));  // as long as the game waits for an answer
+    const httplib::Result second = other.Post(std::string(PLAYERS_PATH), Encode(RegisterRequest{"Ben", Key(2)}), JSON);
+    ASSERT_TRUE(second) << "the other player was not answered while the first kept its client";
+    EXPECT_EQ(second->status, 201);
+    const httplib::Result again = keeping.Post(std::string(PLAYERS_PATH), Encode(RegisterRequest{"Cleo", Key(3)}), JSON);
+    ASSERT_TRUE(again) << "a kept client connects again by itself";
+    EXPECT_EQ(again->status, 201);
 }
 
 TEST(ServerProgram, UsesTheShippedBoardsLogsWithoutSecretsAndStopsCleanlyOnASignal) {

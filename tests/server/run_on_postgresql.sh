@@ -35,15 +35,45 @@ cleanup() {
 }
 trap cleanup EXIT
 
-port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+# A free loopback port below the range the kernel hands out for outgoing connections and for
+# port 0: no other test's connection can take it between this check and the cluster's start.
+free_port() {
+  python3 - <<'PICK'
+import random, socket
+with open("/proc/sys/net/ipv4/ip_local_port_range") as f:
+    low = int(f.read().split()[0])
+for _ in range(200):
+    port = random.randrange(min(10000, low - 1000), low)
+    with socket.socket() as s:
+        try:
+            s.bind(("127.0.0.1", port))
+        except OSError:
+            continue
+    print(port)
+    break
+PICK
+}
+
 user=pathwell
 database=pathwell_test
 
 "${as_owner[@]}" "$pg_bin/initdb" -D "$cluster/data" -U "$user" -A trust -E UTF8 --locale=C --no-sync >"$cluster/initdb.log" 2>&1 \
   || { cat "$cluster/initdb.log" >&2; exit 1; }
-"${as_owner[@]}" "$pg_bin/pg_ctl" -D "$cluster/data" -l "$cluster/server.log" -w -t 60 \
-  -o "-p $port -k $cluster -c listen_addresses=127.0.0.1 -c fsync=off" start >/dev/null \
-  || { cat "$cluster/server.log" >&2; exit 1; }
+# Another cluster (a second tree's run) may still take the same port at the same moment: then
+# the start is tried again on another.
+started=no
+for attempt in 1 2 3 4 5; do
+  port=$(free_port)
+  [ -n "$port" ] || { echo "run_on_postgresql: no free loopback port" >&2; exit 1; }
+  log="$cluster/server-$attempt.log"
+  if "${as_owner[@]}" "$pg_bin/pg_ctl" -D "$cluster/data" -l "$log" -w -t 60 \
+    -o "-p $port -k $cluster -c listen_addresses=127.0.0.1 -c fsync=off" start >/dev/null; then
+    started=yes
+    break
+  fi
+  grep -q "Address already in use" "$log" || break
+done
+[ "$started" = yes ] || { cat "$log" >&2; exit 1; }
 "$pg_bin/createdb" -h 127.0.0.1 -p "$port" -U "$user" "$database"
 
 echo "run_on_postgresql: cluster on 127.0.0.1:$port"

@@ -1,7 +1,7 @@
 #include "platform/gameservice/LocalBoards.h"
 
 #include "platform/base/Log.h"
-#include "platform/prefs/SqliteStatement.h"
+#include "platform/sqlite/SqliteStatement.h"
 
 #include <sqlite3.h>
 

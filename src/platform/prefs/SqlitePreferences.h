@@ -8,7 +8,7 @@
 #pragma once
 
 #include "platform/prefs/Preferences.h"
-#include "platform/prefs/SqliteStatement.h"
+#include "platform/sqlite/SqliteStatement.h"
 
 #include <filesystem>
 

@@ -1,8 +1,9 @@
 // Load on pathwell-server over loopback with its default SQLite store: 1,000 players report a
-// score (from 16 client threads at once), then 100 clients read the same board at the same
-// moment, twenty times over. Prints the p50 and p99 latency of each phase as the clients saw
-// them (connect, request, answer), then the same for the time the server spent inside, from its
-// log. The goal is a p99 under 10 ms. Not a test: run it by hand; arguments go to the server.
+// score (from 16 client threads at once), then 100 devices read the same board at the same
+// moment, twenty times over, each through the one client it keeps as the game does. Prints the
+// p50 and p99 latency of each phase as the clients saw them (connect, request, answer), then the
+// same for the time the server spent inside, from its log. The goal is a p99 under 10 ms. Not a
+// test: run it by hand; arguments go to the server.
 #include "server/ServerProcess.h"
 
 #include "platform/serviceprotocol/DeviceAuthorization.h"
@@ -135,11 +136,14 @@ int main(int argc, char** argv) {
     std::vector<std::thread> readers;
     for (int r = 0; r < CONCURRENT_READERS; ++r) {
         readers.emplace_back([&, r] {
+            // Each reader is one device and keeps its client, as the game's client does.
+            httplib::Client device = server.Client();
+            device.set_keep_alive(true);
             for (int round = 0; round < READ_ROUNDS; ++round) {
                 together.arrive_and_wait();
                 const auto start = Clock::now();
                 const httplib::Result result =
-                    server.Client().Get(BoardPath(BOARD) + "?" + BoardQuery(10), Auth(players[r * 7 % PLAYERS]));
+                    device.Get(BoardPath(BOARD) + "?" + BoardQuery(10), Auth(players[r * 7 % PLAYERS]));
                 reading.Add(Clock::now() - start, result && result->status == 200);
             }
         });

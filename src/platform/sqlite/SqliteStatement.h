@@ -1,7 +1,7 @@
 // One prepared SQLite statement, compiled once and reused for the life of its connection so
 // each store call skips parsing SQL. Values always go in as bound parameters, never as SQL
-// text. Shared by the engine's SQLite stores (the preferences, the local game service's boards);
-// only .cpp files include sqlite3.h.
+// text. Shared by every SQLite store (the preferences, the local game service's boards,
+// pathwell-server's SQLite store); only .cpp files include sqlite3.h.
 #pragma once
 
 #include <cstdint>

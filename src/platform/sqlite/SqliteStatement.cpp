@@ -1,5 +1,5 @@
 // Thin ownership and binding layer over sqlite3_stmt.
-#include "platform/prefs/SqliteStatement.h"
+#include "platform/sqlite/SqliteStatement.h"
 
 #include <sqlite3.h>
 
