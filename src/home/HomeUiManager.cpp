@@ -9,6 +9,7 @@
 #include "platform/core/World.h"
 #include "social/GooglePlayMessage.h"
 #include "social/SocialFunctions.h"
+#include "ui_state/GameManager.h"
 #include "ui_state/RocketGhostController.h"
 
 namespace UITemplate {
@@ -51,7 +52,12 @@ Engine::Routine HomeUiManager::WaitForSaveThenShowButtons() {
         Engine::Ref<Engine::GameObject> loader =
             Engine::SceneLoader::InstantiateResource(GetWorld(), RocketGhostController::RESOURCE_NAME, &Owner());
         Engine::Ref<RocketGhostController> waiting = loader ? loader->GetComponent<RocketGhostController>() : nullptr;
-        while (waiting && CloudCopyMayArrive() && !waiting->TimeOut()) co_await Engine::NextFrame();
+        while (waiting && CloudCopyMayArrive() && !waiting->TimeOut()) {
+            co_await Engine::NextFrame();
+            // The panel's own transition lets go of the block when its animation ends, after the
+            // waiting mascot took it in this frame: taken again here, no tap slips through.
+            GameManager::SetBlockChangeGameState(true);
+        }
         if (Engine::GameObject* mascot = loader.Get()) {
             mascot->SetActive(false);
             GetWorld().Destroy(*mascot);

@@ -21,7 +21,9 @@ void StartButtonsController::Awake() {
     chooseSave(_newGameButton.Get(), false);
 }
 
+// A reveal still under way would bring the buttons back in the middle of a new intro: it stops.
 void StartButtonsController::HideButton() {
+    StopAllCoroutines();
     for (Engine::Animator* animator : Owner().GetComponentsInChildren<Engine::Animator>()) animator->SetTrigger("hide");
 }
 

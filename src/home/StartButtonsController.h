@@ -27,7 +27,8 @@ public:
     // Makes continue set the profile's FromSave, and new game clear it.
     void Awake() override;
 
-    // Fires "hide" on the animators of this object and its active children.
+    // Stops a reveal under way and fires "hide" on the animators of this object and its active
+    // children.
     void HideButton();
     // Shows continue only with a saved game, colours both, then reveals them (ShowButton).
     void PlayAnimation();
