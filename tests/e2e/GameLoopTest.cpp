@@ -98,8 +98,8 @@ TEST_P(GameLoop, SolvesALevelGoesOnAndComesBackHomeWithTheNewStars) {
 
     const json home = Dump("home.json");
     EXPECT_EQ(home["scene"], "HomeScene");
-    EXPECT_EQ(TextOf(home, "Canvas/HomePanel/StandardMode/Label"), Translation(c.lang, "Standard mode"));
-    EXPECT_EQ(TextOf(home, "Canvas/HomePanel/RotationMode/Hint"), Translation(c.lang, "Rotation mode hint"));
+    EXPECT_EQ(TextOf(home, "Canvas/HomePanel/StartButtons/StandardMode/Label"), Translation(c.lang, "Standard mode"));
+    EXPECT_EQ(TextOf(home, "Canvas/HomePanel/StartButtons/RotationMode/Hint"), Translation(c.lang, "Rotation mode hint"));
 
     for (const char* shot : {"home.png", "packs.png", "levels.png", "level.png", "solved.png", "levels_after.png"}) {
         const auto image = Engine::ImageFile::Load(folder / shot);

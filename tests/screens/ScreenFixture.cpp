@@ -2,10 +2,23 @@
 
 #include "platform/core/Input.h"
 #include "platform/ui/Button.h"
+#include "ui_state/GameManager.h"
+#include "ui_state/RocketGhostController.h"
 
-void ScreenFixture::StartGame() {
+void ScreenFixture::ReachHome() {
     ASSERT_TRUE(game.Load("Startup"));
     ASSERT_TRUE(game.FramesUntil([&] { return Scene() == "HomeScene" && Find("StandardMode"); }, 10));
+}
+
+void ScreenFixture::StartGame() {
+    ReachHome();
+    // The first home panel plays the intro, which takes state changes only once it has ended;
+    // with the game service allowed its buttons may also wait for the cloud copy, at most until
+    // the waiting mascot's time-out.
+    ASSERT_TRUE(game.FramesUntil([&] {
+        return !UITemplate::GameManager::BlockChangeGameState() &&
+               !game.World().FindObjectOfType<UITemplate::RocketGhostController>();
+    }, 600));
 }
 
 void ScreenFixture::OpenPackGrid(bool rotationMode) {

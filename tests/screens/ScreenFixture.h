@@ -15,6 +15,8 @@ class Button;
 class ScreenFixture : public ::testing::Test {
 protected:
     // Starts the game from the start-up scene and runs until the home screen has come up.
+    void ReachHome();
+    // ReachHome, then runs until the home intro has ended and state changes are taken.
     void StartGame();
     // From the home screen: the mode button, then the pack grid is built.
     void OpenPackGrid(bool rotationMode);

@@ -42,7 +42,7 @@ protected:
 };
 
 TEST_F(PanelSwitcher, TheFirstHomePanelPlaysFirstShowAndHoldsTheBlockUntilItEnds) {
-    StartGame();
+    ReachHome();
     Engine::GameObject* home = Find("HomePanel");
     ASSERT_NE(home, nullptr);
     EXPECT_EQ(StateMachine::GameState(), GameState::Home);

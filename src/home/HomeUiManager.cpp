@@ -1,0 +1,81 @@
+// The intro's steps, the wait for the cloud copy, and the replay on taps.
+#include "home/HomeUiManager.h"
+
+#include "home/GhostAnimatorController.h"
+#include "home/StartButtonsController.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneLoader.h"
+#include "platform/core/World.h"
+#include "social/GooglePlayMessage.h"
+#include "social/SocialFunctions.h"
+#include "ui_state/GameManager.h"
+#include "ui_state/RocketGhostController.h"
+
+namespace UITemplate {
+namespace {
+
+// A copy of the saved game may still be on its way: the player lets the game service in and
+// its answer has not come yet.
+bool CloudCopyMayArrive() { return !SocialFunctions::SaveLoaded && GooglePlayMessage::GooglePlayMessageAllowed(); }
+
+}  // namespace
+
+void HomeUiManager::SetupGhost() {
+    if (GhostAnimatorController* ghost = _ghostAnimator.Get()) ghost->SetupGhost();
+    _blockAnimation = true;
+    if (StartButtonsController* buttons = _startButtonsController.Get()) buttons->HideButton();
+}
+
+void HomeUiManager::PlayGhost() {
+    if (GhostAnimatorController* ghost = _ghostAnimator.Get()) ghost->Play();
+}
+
+void HomeUiManager::PlayButtonsAnimation() { StartCoroutine(WaitForSaveThenShowButtons()); }
+
+void HomeUiManager::UnlockAnimation() { _blockAnimation = false; }
+
+void HomeUiManager::PlayAnimationAgain() {
+    if (!_blockAnimation) ++_clicks;
+    if (_clicks <= TAPS_BEFORE_REPLAY) return;
+    _clicks = 0;
+    if (Engine::Animator* animator = GetComponent<Engine::Animator>()) animator->SetTrigger(INTRO_TRIGGER);
+}
+
+void HomeUiManager::OnPointerClick(const Engine::PointerEventData&) { PlayAnimationAgain(); }
+
+// The waiting mascot is only made when there is something to wait for: made and removed in
+// one frame it would never be seen, but its removal would release the block on state changes
+// that the panel's own intro still holds.
+Engine::Routine HomeUiManager::WaitForSaveThenShowButtons() {
+    if (_blockAnimation && CloudCopyMayArrive()) {
+        Engine::Ref<Engine::GameObject> loader =
+            Engine::SceneLoader::InstantiateResource(GetWorld(), RocketGhostController::RESOURCE_NAME, &Owner());
+        Engine::Ref<RocketGhostController> waiting = loader ? loader->GetComponent<RocketGhostController>() : nullptr;
+        while (waiting && CloudCopyMayArrive() && !waiting->TimeOut()) {
+            co_await Engine::NextFrame();
+            // The panel's own transition lets go of the block when its animation ends, after the
+            // waiting mascot took it in this frame: taken again here, no tap slips through.
+            GameManager::SetBlockChangeGameState(true);
+        }
+        if (Engine::GameObject* mascot = loader.Get()) {
+            mascot->SetActive(false);
+            GetWorld().Destroy(*mascot);
+        }
+    }
+    if (StartButtonsController* buttons = _startButtonsController.Get()) buttons->PlayAnimation();
+}
+
+void HomeUiManager::Register(Engine::ComponentRegistry& registry) {
+    registry.Register<HomeUiManager>([](auto& t) {
+        t.Field("_ghostAnimator", &HomeUiManager::_ghostAnimator)
+            .Field("_startButtonsController", &HomeUiManager::_startButtonsController)
+            .Method("SetupGhost", &HomeUiManager::SetupGhost)
+            .Method("PlayGhost", &HomeUiManager::PlayGhost)
+            .Method("PlayButtonsAnimation", &HomeUiManager::PlayButtonsAnimation)
+            .Method("UnlockAnimation", &HomeUiManager::UnlockAnimation)
+            .Method("PlayAnimationAgain", &HomeUiManager::PlayAnimationAgain);
+    });
+}
+
+}  // namespace UITemplate
