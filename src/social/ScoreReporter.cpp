@@ -34,9 +34,15 @@ int GroupStars(const Engine::Preferences& store, int pack) {
 
 int TotalStars(const Engine::Preferences& store) {
     int stars = 0;
-    for (const Levels::ModeSize& mode : Levels::MODES) {
-        for (int pack = 1; pack <= mode.packs; ++pack) stars += PackStars(store, mode, pack);
-    }
+    for (const Levels::ModeSize& mode : Levels::MODES) stars += ModeStars(store, mode.code);
+    return stars;
+}
+
+int ModeStars(const Engine::Preferences& store, std::string_view code) {
+    const Levels::ModeSize* mode = Levels::FindMode(code);
+    if (!mode) return 0;
+    int stars = 0;
+    for (int pack = 1; pack <= mode->packs; ++pack) stars += PackStars(store, *mode, pack);
     return stars;
 }
 

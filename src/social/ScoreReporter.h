@@ -3,6 +3,8 @@
 // of each mode that has that pack); the "Default" board counts the stars of every level.
 #pragma once
 
+#include <string_view>
+
 namespace Engine {
 class Preferences;
 }
@@ -16,6 +18,8 @@ inline constexpr const char* TOTAL_BOARD = "Default";
 int GroupStars(const Engine::Preferences& store, int pack);
 // Stars recorded for every level of every mode.
 int TotalStars(const Engine::Preferences& store);
+// Stars recorded for every level of the mode with code `mode` ("LP", "RP"); 0 for another code.
+int ModeStars(const Engine::Preferences& store, std::string_view mode);
 
 // After a level of pack `pack` (from 1) was won: reports its group's value to the group's board
 // and the total to the "Default" board, while the player is signed in.

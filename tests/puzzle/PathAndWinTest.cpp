@@ -7,6 +7,7 @@
 #include "puzzle/GameManager.h"
 #include "localization/MultiLanguageText.h"
 #include "platform/ui/Text.h"
+#include "platform/effects/ParticleSystem.h"
 #include "platform/ui/UiImage.h"
 #include "puzzle/Compliment.h"
 #include "puzzle/LevelCompletedDialog.h"
@@ -269,6 +270,20 @@ TEST_F(ResultDialog, AWinWithoutStarsLightsNothingAndAFourthStarIsNeverAskedFor)
     game.Frames(200);
     EXPECT_EQ(StarPictures(), (std::vector<std::string>{"art/star.svg", "art/star.svg", "art/star.svg"}));
     EXPECT_EQ(Count("audio/star3.wav"), 1);
+}
+
+// The middle star of the dialog hides a reward: six quick taps burst a shower of 30 particles.
+TEST_F(ResultDialog, SixQuickTapsOnTheMiddleStarBurstItsParticles) {
+    WinAndWait("two_of_three_stars", Cell(2, 2), Cell(2, 1));
+    Engine::GameObject* star = game.World().FindWithTag("ui-star-2");
+    ASSERT_NE(star, nullptr);
+    const Engine::ParticleSystem* burst = star->FindChild("Burst")->GetComponent<Engine::ParticleSystem>();
+    for (int tap = 0; tap < 5; ++tap) ASSERT_TRUE(game.Tap(*star));
+    game.Frames(20);
+    EXPECT_TRUE(burst->Particles().empty()) << "five taps keep the secret";
+    game.Frames(120);  // every remembered tap forgotten
+    for (int tap = 0; tap < 6; ++tap) ASSERT_TRUE(game.Tap(*star));
+    EXPECT_TRUE(game.FramesUntil([&] { return burst->Particles().size() == 30; }, 30));
 }
 
 struct PraiseCase {
