@@ -18,9 +18,12 @@
 namespace {
 
 constexpr const char* HAND_ART = "art/ui_teaching_hand.svg";
-// Above the tiles, the stars and the ball.
+// Above the tiles, the stars and the ball; the tile's copy just below the hand.
 constexpr int HAND_SORTING_ORDER = 20;
+constexpr int GHOST_SORTING_ORDER = 19;
 constexpr float HAND_DEPTH = -0.5f;
+// The copy of the tile is this opaque when the hand is.
+constexpr float GHOST_ALPHA = 0.55f;
 // The picture's side, in tile sides, and where its fingertip lies: (50, 10) in its 128 square.
 constexpr float HAND_SIZE = 1.1f;
 constexpr Engine::Vec2 FINGERTIP{50.0f / 128.0f - 0.5f, 0.5f - 10.0f / 128.0f};
@@ -34,11 +37,13 @@ float Mix(float a, float b, float t) { return a + (b - a) * t; }
 // 0 before `start`, 1 after `end`, eased in between.
 float Span(float phase, float start, float end) { return Ease(Clamp01((phase - start) / (end - start))); }
 
-// The loop's look at `phase` seconds: how far along the slide, how opaque, how lifted.
+// The loop's look at `phase` seconds: how far along the slide, how opaque, how lifted, and how
+// far the tile's copy has turned (0 to 1 quarter turn).
 struct HandPose {
     float travel = 0.0f;
     float alpha = 0.0f;
     float scale = LIFTED_SCALE;
+    float turn = 0.0f;
 };
 
 // Fades in lifted over the tile, presses, carries the tile to its cell, lifts and fades out.
@@ -50,9 +55,10 @@ HandPose SlidePose(float phase) {
     return pose;
 }
 
-// Fades in lifted over the tile, taps it (down and up), fades out.
+// Fades in lifted over the tile, taps it (down and up) and the tile turns, fades out.
 HandPose TapPose(float phase) {
     HandPose pose;
+    pose.turn = Span(phase, 0.48f, 0.8f);
     pose.alpha = Span(phase, 0.0f, 0.3f) * (1.0f - Span(phase, 0.8f, 1.05f));
     pose.scale = Mix(LIFTED_SCALE, PRESSED_SCALE, Span(phase, 0.3f, 0.48f) - Span(phase, 0.48f, 0.66f));
     return pose;
@@ -76,25 +82,48 @@ void TeachingHand::OfferFor(Engine::World& world, const LevelBoard& board) {
     const Levels::Solution solution = SolveForStars(*live);
     if (!solution.IsSolved() || solution.moves.empty()) return;
     const Levels::Move& first = solution.moves.front();
+    const Engine::GameObject* tile = board.cells.Occupant({first.from.column, first.from.row});
+    const Engine::SpriteRenderer* tileSprite = tile ? tile->GetComponent<Engine::SpriteRenderer>() : nullptr;
+    if (!tileSprite) return;
+    Lesson lesson;
+    lesson.from = live->CellCentre(first.from);
+    lesson.to = live->CellCentre(first.to);
+    lesson.tap = first.kind == Levels::MoveKind::Turn;
+    lesson.tileSide = board.cells.Pitch() - BoardCells::TILE_GAP;
+    lesson.tileArt = tileSprite->sprite.path;
+    lesson.tileAngle = tile->GetTransform().EulerAngles().z;
     Engine::GameObject& object = world.CreateObject("TeachingHand");
     TeachingHand* hand = object.AddComponent<TeachingHand>();
     hand->_mode = loader->levelMode;
-    const float tileSide = board.cells.Pitch() - BoardCells::TILE_GAP;
-    hand->Teach(live->CellCentre(first.from), live->CellCentre(first.to), first.kind == Levels::MoveKind::Turn, tileSide);
+    hand->Teach(lesson);
 }
 
-void TeachingHand::Teach(Engine::Vec2 from, Engine::Vec2 to, bool tap, float tileSide) {
-    _from = from;
-    _to = to;
-    _tap = tap;
-    _showing = true;
-    const float side = HAND_SIZE * tileSide;
-    Engine::GameObject& picture = GetWorld().CreateObject("Picture", &Owner());
-    picture.GetTransform().SetLocalPosition({-FINGERTIP.x * side, -FINGERTIP.y * side, 0});
+namespace {
+
+Engine::GameObject& AddPicture(Engine::GameObject& parent, const char* name, const std::string& art, float side, int order) {
+    Engine::GameObject& picture = parent.GetWorld().CreateObject(name, &parent);
     auto* sprite = picture.AddComponent<Engine::SpriteRenderer>();
-    sprite->sprite.path = HAND_ART;
+    sprite->sprite.path = art;
     sprite->size = {side, side};
-    sprite->sortingOrder = HAND_SORTING_ORDER;
+    sprite->sortingOrder = order;
+    return picture;
+}
+
+void SetAlpha(Engine::GameObject* picture, float alpha) {
+    if (!picture) return;
+    if (auto* sprite = picture->GetComponent<Engine::SpriteRenderer>()) sprite->color = {1, 1, 1, alpha};
+}
+
+}  // namespace
+
+void TeachingHand::Teach(const Lesson& lesson) {
+    _lesson = lesson;
+    _showing = true;
+    _ghost = &AddPicture(Owner(), "TileCopy", lesson.tileArt, lesson.tileSide, GHOST_SORTING_ORDER);
+    const float side = HAND_SIZE * lesson.tileSide;
+    Engine::GameObject& picture = AddPicture(Owner(), "Picture", HAND_ART, side, HAND_SORTING_ORDER);
+    picture.GetTransform().SetLocalPosition({-FINGERTIP.x * side, -FINGERTIP.y * side, 0});
+    _picture = &picture;
     Pose(0.0f);
 }
 
@@ -111,7 +140,7 @@ void TeachingHand::Update() {
         return;
     }
     _time += Engine::Time::DeltaTime();
-    Pose(std::fmod(_time, _tap ? TAP_LOOP : SLIDE_LOOP));
+    Pose(std::fmod(_time, _lesson.tap ? TAP_LOOP : SLIDE_LOOP));
 }
 
 bool TeachingHand::BoardPressed() const {
@@ -128,12 +157,17 @@ void TeachingHand::Stop() {
 }
 
 void TeachingHand::Pose(float phase) {
-    const HandPose pose = _tap ? TapPose(phase) : SlidePose(phase);
-    _fingertip = {Mix(_from.x, _to.x, pose.travel), Mix(_from.y, _to.y, pose.travel)};
+    const HandPose pose = _lesson.tap ? TapPose(phase) : SlidePose(phase);
+    _fingertip = {Mix(_lesson.from.x, _lesson.to.x, pose.travel), Mix(_lesson.from.y, _lesson.to.y, pose.travel)};
     GetTransform().SetPosition({_fingertip.x, _fingertip.y, HAND_DEPTH});
     GetTransform().SetLocalScale({pose.scale, pose.scale, 1.0f});
-    for (Engine::GameObject* child : Owner().Children()) {
-        if (auto* sprite = child->GetComponent<Engine::SpriteRenderer>()) sprite->color = {1, 1, 1, pose.alpha};
+    SetAlpha(_picture.Get(), pose.alpha);
+    if (Engine::GameObject* ghost = _ghost.Get()) {
+        // The copy keeps the tile's size while the hand presses; a quarter turn in the game is
+        // clockwise, so its angle falls by 90 degrees.
+        ghost->GetTransform().SetLocalScale({1.0f / pose.scale, 1.0f / pose.scale, 1.0f});
+        ghost->GetTransform().SetEulerAngles({0, 0, _lesson.tileAngle - 90.0f * pose.turn});
+        SetAlpha(ghost, GHOST_ALPHA * pose.alpha);
     }
 }
 

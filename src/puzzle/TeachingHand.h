@@ -1,12 +1,14 @@
 // The first move taught by a hand: the first time a player opens the first level of a mode, a
 // hand over the board plays the first move of the level's minimal solution: the slide of a tile
-// into its free neighbour cell (standard mode) or the tap that turns a tile (rotation mode). It
+// into its free neighbour cell (standard mode) or the tap that turns a tile (rotation mode), with
+// a faint copy of the tile that slides along or turns a quarter clockwise after the tap. It
 // loops gently until the player presses the board, also while the tiles still grow in; once the
 // level is won it never shows again (the preference "TeachingDone_" + the mode's code).
 #pragma once
 
 #include "platform/base/Math.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/Ref.h"
 
 #include <string>
 
@@ -35,16 +37,25 @@ public:
     static void Register(Engine::ComponentRegistry& registry);
 
 private:
-    // Where the hand's loop goes: from `from` to `to` for a slide, `from` alone for a tap.
-    void Teach(Engine::Vec2 from, Engine::Vec2 to, bool tap, float tileSide);
+    // What the loop shows: the hand from `from` to `to` for a slide, on `from` alone for a tap,
+    // with a faint copy of the tile drawn by `tileArt` at `tileAngle` degrees.
+    struct Lesson {
+        Engine::Vec2 from;
+        Engine::Vec2 to;
+        bool tap = false;
+        float tileSide = 1.0f;
+        std::string tileArt;
+        float tileAngle = 0.0f;
+    };
+    void Teach(const Lesson& lesson);
     void Stop();
     void Pose(float phase);
     bool BoardPressed() const;
 
-    Engine::Vec2 _from;
-    Engine::Vec2 _to;
+    Lesson _lesson;
     Engine::Vec2 _fingertip;
-    bool _tap = false;
+    Engine::Ref<Engine::GameObject> _picture;
+    Engine::Ref<Engine::GameObject> _ghost;
     bool _showing = false;
     float _time = 0.0f;  // scaled seconds since the hand appeared
     std::string _mode;

@@ -47,12 +47,16 @@ protected:
         Engine::GameObject* object = game.World().Find("TeachingHand");
         return object ? object->GetComponent<TeachingHand>() : nullptr;
     }
-    // The hand's picture as drawn: active and with some opacity.
-    bool Drawn() {
+    // A picture of the hand ("Picture", the glove; "TileCopy", the faint tile) as drawn: active
+    // and with some opacity.
+    bool Drawn(const char* picture = "Picture") {
         TeachingHand* hand = Hand();
-        if (!hand || hand->Owner().Children().empty()) return false;
-        const Engine::GameObject* picture = hand->Owner().Children().front();
-        return picture->ActiveInHierarchy() && picture->GetComponent<Engine::SpriteRenderer>()->color.a > 0.0f;
+        if (!hand) return false;
+        for (const Engine::GameObject* child : hand->Owner().Children()) {
+            if (child->Name() != picture) continue;
+            return child->ActiveInHierarchy() && child->GetComponent<Engine::SpriteRenderer>()->color.a > 0.0f;
+        }
+        return false;
     }
     static bool Near(Engine::Vec2 a, Engine::Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y) < NEAR; }
     // Runs frames until the hand's fingertip is at `at` (false when it never gets there).
@@ -74,15 +78,17 @@ TEST_P(TeachingHandTest, OnAFreshProfileTheHandLoopsTheFirstMoveOfTheSolution) {
     const bool tap = taught.fromColumn == taught.toColumn && taught.fromRow == taught.toRow;
     const float loop = tap ? TeachingHand::TAP_LOOP : TeachingHand::SLIDE_LOOP;
     const int loopFrames = static_cast<int>(std::lround(loop * 60.0f));
-    bool drawn = false, pressedDown = false, leftFrom = false;
+    bool drawn = false, copyDrawn = false, pressedDown = false, leftFrom = false;
     for (int frame = 0; frame < loopFrames; ++frame) {
         game.Frames(1);
         drawn = drawn || Drawn();
+        copyDrawn = copyDrawn || Drawn("TileCopy");
         pressedDown = pressedDown || hand->Owner().GetTransform().LocalScale().x < 1.0f;
         leftFrom = leftFrom || !Near(hand->Fingertip(), from);
         if (!tap && Near(hand->Fingertip(), to)) break;
     }
     EXPECT_TRUE(drawn) << "fades in within the first loop";
+    EXPECT_TRUE(copyDrawn) << "with the faint copy of the tile";
     if (tap) {
         EXPECT_TRUE(pressedDown) << "the tap presses the hand down";
         EXPECT_FALSE(leftFrom) << "a tap stays on its tile";
@@ -108,8 +114,9 @@ TEST_P(TeachingHandTest, TheFirstPressOnTheBoardStopsItAlsoDuringTheGrowIn) {
         ASSERT_NE(Hand(), nullptr) << "waits for the win to remember the lesson";
         EXPECT_FALSE(Hand()->Showing());
         EXPECT_FALSE(Drawn());
+        EXPECT_FALSE(Drawn("TileCopy"));
         game.Frames(200);
-        EXPECT_FALSE(Drawn()) << "does not come back in this visit";
+        EXPECT_FALSE(Drawn() || Drawn("TileCopy")) << "does not come back in this visit";
     }
 }
 
