@@ -2,7 +2,6 @@
 
 #include "app/GameHost.h"
 #include "app/HostSetup.h"
-#include "app/LiveBoard.h"
 #include "levels/GameModes.h"
 #include "levels/LevelName.h"
 #include "platform/app/QuitSignals.h"
@@ -12,6 +11,7 @@
 #include "platform/draw/Camera.h"
 #include "puzzle/Ball.h"
 #include "puzzle/GameManager.h"
+#include "puzzle/LiveBoard.h"
 #include "social/GooglePlayMessage.h"
 #include "social/SocialFunctions.h"
 #include "solver/Solver.h"
@@ -38,14 +38,6 @@ Engine::Vec2 ScreenPoint(Engine::Vec2 world) {
 bool BoardIdle() {
     const GameManager* manager = GameManager::instance;
     return manager && manager->AwaitsMove();
-}
-
-Levels::Solution SolveForStars(const LiveBoard& live) {
-    Levels::SolveRequest withStars;
-    withStars.routeTiles = live.starTiles;
-    Levels::Solution solution = Levels::Solve(live.board, withStars);
-    if (solution.IsSolved() || live.starTiles.empty()) return solution;
-    return Levels::Solve(live.board);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "puzzle/LevelNavigation.h"
 #include "puzzle/LevelSkip.h"
 #include "puzzle/SoundManager.h"
+#include "puzzle/TeachingHand.h"
 #include "services/ScreenshotMaker.h"
 #include "ui_state/GameEvents.h"
 
@@ -61,6 +62,7 @@ void GameManager::LoadLevel() {
     for (Engine::GameObject* star : world.FindGameObjectsWithTag("star-collectable")) star->AddComponent<FixedStar>();
     if (LevelHud* hud = world.FindObjectOfType<LevelHud>()) hud->Fill();
     if (!BoardSetup::Lay(world, ballPrefab, _board)) return;
+    TeachingHand::OfferFor(world, _board);
     _result.Begin(world, world.Find("Canvas"), levelCompletedDialog_prefab);
 }
 

@@ -18,6 +18,7 @@
 #include "puzzle/Shake.h"
 #include "puzzle/SoundManager.h"
 #include "puzzle/StartupObjects.h"
+#include "puzzle/TeachingHand.h"
 #include "puzzle/Tile.h"
 
 void RegisterPuzzleComponents(Engine::ComponentRegistry& registry) {
@@ -39,5 +40,6 @@ void RegisterPuzzleComponents(Engine::ComponentRegistry& registry) {
     Shake::Register(registry);
     SoundManager::Register(registry);
     StartupObjects::Register(registry);
+    TeachingHand::Register(registry);
     Tile::Register(registry);
 }

@@ -155,7 +155,7 @@ TEST_F(Program, DumpListsObjectsAndPreferences) {
     EXPECT_EQ(dump["preferences"]["SoundSettings"], 1);
     int tiles = 0;
     for (const auto& object : dump["objects"]) tiles += object["tag"] == "Tile";
-    EXPECT_EQ(tiles, 14);
+    EXPECT_EQ(tiles, 8) << "the first level's start, goal, block, the four track tiles and one decoy";
 }
 
 TEST_F(Program, OpeningTheGridsAfterTheBotHasPlayedKeepsEveryRecordedEntry) {

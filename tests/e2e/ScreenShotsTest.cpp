@@ -31,14 +31,23 @@ struct Shape {
     int height;
 };
 
-// The horizontal centre of the pixels of the board's yellow tiles, or -1 without any.
+// True for the face of a movable tile (yellow) or of a fixed one (blue-grey, darker and less blue
+// than the buttons).
+bool TileFace(const uint8_t* p) {
+    const bool yellow = p[0] > 200 && p[1] > 140 && p[1] < 210 && p[2] < 110;
+    const bool blueGrey = p[0] >= 0x55 && p[0] <= 0x80 && p[1] >= 0x65 && p[1] <= 0x90 && p[2] >= 0x80 && p[2] <= 0xB5 && p[2] > p[0] + 0x20;
+    return yellow || blueGrey;
+}
+
+// The horizontal centre of the pixels of the board's tile faces, or -1 without any. The first
+// level's movable tiles alone stand off centre; with its fixed tiles they balance.
 double TileCentreX(const Engine::Image& image) {
     double sum = 0.0;
     long count = 0;
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
             const uint8_t* p = &image.pixels[(static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)) * 4];
-            if (p[0] > 200 && p[1] > 140 && p[1] < 210 && p[2] < 110) {
+            if (TileFace(p)) {
                 sum += x;
                 ++count;
             }

@@ -1,4 +1,4 @@
-#include "app/LiveBoard.h"
+#include "puzzle/LiveBoard.h"
 
 #include "levels/LevelGeometry.h"
 #include "levels/Piece.h"
@@ -7,8 +7,6 @@
 #include "puzzle/Tile.h"
 
 #include <cmath>
-
-namespace App {
 
 Engine::Vec2 LiveBoard::CellCentre(Levels::Cell cell) const {
     return {origin.x + pitch * (static_cast<float>(cell.column) + 0.5f),
@@ -72,4 +70,10 @@ std::optional<LiveBoard> ReadLiveBoard(std::string& reason) {
     return live;
 }
 
-}  // namespace App
+Levels::Solution SolveForStars(const LiveBoard& live) {
+    Levels::SolveRequest withStars;
+    withStars.routeTiles = live.starTiles;
+    Levels::Solution solution = Levels::Solve(live.board, withStars);
+    if (solution.IsSolved() || live.starTiles.empty()) return solution;
+    return Levels::Solve(live.board);
+}

@@ -1,15 +1,15 @@
 // Reads the board of the level scene that is running into the level model's board: the
 // grid size from the Board component, and every tile's cell (from its world position), piece,
-// rotation, flags and star. Also maps cells back to world positions for the bot's pointer.
+// rotation, flags and star. Also maps cells back to world positions for the bot's pointer and
+// the teaching hand, and finds the minimal solution both of them play.
 #pragma once
 
 #include "levels/Board.h"
 #include "platform/base/Math.h"
+#include "solver/Solver.h"
 
 #include <optional>
 #include <string>
-
-namespace App {
 
 struct LiveBoard {
     Levels::Board board{1, 1};
@@ -23,4 +23,6 @@ struct LiveBoard {
 // The live board, or nothing with the reason when the scene holds no readable level.
 std::optional<LiveBoard> ReadLiveBoard(std::string& reason);
 
-}  // namespace App
+// A minimal solution of the live board that collects every star, or any minimal solution when
+// none does.
+Levels::Solution SolveForStars(const LiveBoard& live);
