@@ -1,8 +1,8 @@
 // Splits large turned triangles into smaller ones before they reach SDL. SDL's software
-// renderer (the headless one) draws a textured triangle wrongly once it is a few hundred pixels
-// across and none of its edges is horizontal or vertical: a big picture that turns (the daily
-// wheel) came out as stripes. Positions, colours and texture coordinates are interpolated
-// linearly, which is exact for the affine mapping triangles use, so the picture is unchanged.
+// renderer (the headless one) drew the daily wheel's turned 800-unit picture, which reaches
+// past the screen's sides, as stripes, while its upright quads and small turned ones came out
+// right; cut into pieces with short edges the wheel draws right. Positions, colours and texture
+// coordinates are interpolated linearly, which is exact for the affine mapping triangles use.
 #pragma once
 
 #include "platform/render/Vertex.h"
