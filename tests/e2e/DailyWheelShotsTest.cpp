@@ -109,7 +109,7 @@ TEST_P(DailyWheelShots, AtRestThePrizeUnderThePointerIsTheSectorThatWasPaid) {
     const json dump = Dump();
     ASSERT_TRUE(dump.is_object());
     const auto wheel = Object(dump, "WheelPanel/Card/Wheel");
-    const auto coins = Object(dump, "WheelPanel/Coins/Amount");
+    const auto coins = Object(dump, "WheelPanel/Card/Coins/Amount");
     ASSERT_TRUE(wheel && coins);
     const double angle = (*wheel)["angle"].get<double>();
     const int sector = static_cast<int>(std::lround(std::fmod(angle + 22.5, 360.0) / 45.0)) % 8;
