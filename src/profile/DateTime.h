@@ -38,6 +38,12 @@ public:
     // remains), then "Z", the offset, or nothing, by kind.
     std::string ToIsoString() const;
 
+    // The calendar day of the wall clock, as days since 0001-01-01 (the zone is not converted:
+    // 23:30 and 00:10 on the next day are one day apart in whatever zone each was read).
+    int64_t CalendarDay() const { return _ticks / TICKS_PER_DAY; }
+    // Ticks of the wall clock since 0001-01-01T00:00:00.
+    int64_t WallClockTicks() const { return _ticks; }
+
     // This time moved by `span`; the result stays within the years 1 to 9999.
     DateTime operator+(TimeSpan span) const;
     // The time from `earlier` to this one: compares instants when both zones are known, the

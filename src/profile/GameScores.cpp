@@ -1,5 +1,5 @@
 // The player's profile: coin and rank writes with their events, star experience, the switches
-// over their preference keys, and the spin timing.
+// over their preference keys, and the daily spin rule.
 
 #include "profile/GameScores.h"
 
@@ -18,7 +18,6 @@ namespace {
 
 constexpr const char* IS_SOUND_KEY = "IsSound";
 constexpr const char* IS_MUSIC_KEY = "IsMusic";
-constexpr TimeSpan ONE_DAY{DateTime::TICKS_PER_DAY};
 
 bool ReadSwitch(const char* key) { return Engine::PlayerPrefs::Store().GetInt(key, 1) == 1; }
 
@@ -74,9 +73,18 @@ void GameScores::SetIsPersonalized(bool on) { WriteSwitch(IS_PERSONALIZED_KEY, o
 
 float GameScores::StarLevelProgress() const { return Progress(_currentStar, _totalStar); }
 
-bool GameScores::CanSpin() const { return LocalClock::Now() - LastSpin >= ONE_DAY; }
+void GameScores::SetLastSpin(DateTime when) {
+    _lastSpin = when;
+    LastSpinPreference::Store(when);
+}
 
-TimeSpan GameScores::RemandingForSpin() const { return (LastSpin + ONE_DAY) - LocalClock::Now(); }
+bool GameScores::CanSpin() const { return LocalClock::Now().CalendarDay() > _lastSpin.CalendarDay(); }
+
+// Wall clocks on both sides: the day ends at local midnight whatever the zone the spin was in.
+TimeSpan GameScores::RemandingForSpin() const {
+    const int64_t nextDayStarts = (_lastSpin.CalendarDay() + 1) * DateTime::TICKS_PER_DAY;
+    return TimeSpan(nextDayStarts - LocalClock::Now().WallClockTicks());
+}
 
 LevelGroup& GameScores::CurrentLevelGroup() const { return GamePresets::Instance().GroupAt(CurrentLevelGroupIndex); }
 

@@ -7,6 +7,7 @@
 #include "platform/base/Event.h"
 #include "profile/DateTime.h"
 #include "profile/GamePlaySave.h"
+#include "profile/LastSpinPreference.h"
 
 #include <memory>
 #include <string>
@@ -46,8 +47,11 @@ public:
     int CurrentStar() const { return _currentStar; }
     int TotalStar() const { return _totalStar; }
 
-    // When the wheel was last spun (the minimum value: never).
-    DateTime LastSpin = DateTime::MinValue();
+    // When the wheel was last spun (the minimum value: never). Every profile starts from the
+    // "LastSpin" preference, so a restored or cloud copy never hands out a second spin.
+    DateTime LastSpin() const { return _lastSpin; }
+    // Records a spin at `when`, also in the preference (on disk at once).
+    void SetLastSpin(DateTime when);
     // Set to the current local time by every save; the later of two copies wins.
     DateTime LastSaveDate = DateTime::MinValue();
     int BestScore = 0;
@@ -74,9 +78,11 @@ public:
 
     // CurrentStar / TotalStar (0 when the rank needs no stars).
     float StarLevelProgress() const;
-    // True when at least one day (24 hours) has passed since LastSpin.
+    // True when today's local calendar date is later than the date of LastSpin: one spin per
+    // calendar day. A clock set back before the last spin gives nothing until its date passes.
     bool CanSpin() const;
-    // Time left until the next spin: LastSpin plus one day minus now; negative once it is due.
+    // Time left until the next spin: from now to the local midnight that ends LastSpin's day;
+    // zero or negative once it is due.
     TimeSpan RemandingForSpin() const;
     // The group of the presets at CurrentLevelGroupIndex (valid while the presets live).
     LevelGroup& CurrentLevelGroup() const;
@@ -95,6 +101,7 @@ private:
     int _starLevel = 1;
     int _currentStar = 0;
     int _totalStar = 3;
+    DateTime _lastSpin = LastSpinPreference::Stored();
 };
 
 }  // namespace UITemplate

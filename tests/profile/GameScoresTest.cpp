@@ -1,10 +1,13 @@
 // The player profile: the first-start values, star experience and ranks, the coin and rank
-// events, the switches over their preference keys, and the daily spin timing.
+// events, the switches over their preference keys, and the daily spin rule.
 
 #include "ProfileFixture.h"
+#include "support/LogGuard.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -109,29 +112,70 @@ TEST_F(Profile, SwitchesLiveInTheirPreferenceKeysAndTellTheSoundBus) {
     EXPECT_TRUE(profile.IsMusic());
 }
 
-TEST_F(Profile, WheelCanSpinAgainExactlyOneDayAfterTheLastSpin) {
-    GameScores& profile = Scores::Instance();
-    profile.LastSpin = DateTime::FromFields(2026, 12, 22, 14, 5, 9, 1'234'500, DateTime::Kind::Local, 60);
-    const TimeSpan second = std::chrono::seconds(1);
+DateTime LocalAt(int year, int month, int day, int hour, int minute, int offsetMinutes = 60) {
+    return DateTime::FromFields(year, month, day, hour, minute, 0, 0, DateTime::Kind::Local, offsetMinutes);
+}
 
+// One spin per local calendar day: the date, not 24 hours, decides, and a clock set back
+// before the last spin gives nothing until its date has passed.
+TEST_F(Profile, WheelIsDueOncePerLocalCalendarDay) {
+    const TimeSpan minute = std::chrono::minutes(1);
+    const TimeSpan hour = std::chrono::hours(1);
     struct Case {
         const char* name;
+        std::optional<DateTime> lastSpin;  // none: never spun
         DateTime now;
         bool canSpin;
         TimeSpan remaining;
     };
     const Case cases[] = {
-        {"exactly 24 hours later", ProfileTest::FixedNow(), true, TimeSpan::zero()},
-        {"one second earlier", ProfileTest::FixedNow() + -second, false, second},
-        {"one second later", ProfileTest::FixedNow() + second, true, -second},
-        {"24 hours later in a zone one hour further east",
-         DateTime::FromFields(2026, 12, 23, 15, 5, 9, 1'234'500, DateTime::Kind::Local, 120), true, TimeSpan::zero()},
+        {"first run", std::nullopt, LocalAt(2026, 12, 23, 14, 5), true,
+         TimeSpan(DateTime::TICKS_PER_DAY - LocalAt(2026, 12, 23, 14, 5).WallClockTicks())},
+        {"same day, a minute later", LocalAt(2026, 12, 23, 14, 5), LocalAt(2026, 12, 23, 14, 6), false,
+         9 * hour + 54 * minute},
+        {"same day, just before midnight", LocalAt(2026, 12, 23, 0, 1), LocalAt(2026, 12, 23, 23, 59), false, minute},
+        {"next day, just after midnight", LocalAt(2026, 12, 23, 23, 59), LocalAt(2026, 12, 24, 0, 1), true, -minute},
+        {"next day at the same time", LocalAt(2026, 12, 23, 14, 5), LocalAt(2026, 12, 24, 14, 5), true,
+         -14 * hour - 5 * minute},
+        {"a week later", LocalAt(2026, 12, 23, 14, 5), LocalAt(2026, 12, 30, 9, 0), true, -(6 * 24 + 9) * hour},
+        {"next day after a move one hour east", LocalAt(2026, 12, 23, 23, 30), LocalAt(2026, 12, 24, 0, 40, 120),
+         true, -40 * minute},
+        {"clock set back an hour", LocalAt(2026, 12, 23, 14, 5), LocalAt(2026, 12, 23, 13, 5), false,
+         10 * hour + 55 * minute},
+        {"clock set back to the day before", LocalAt(2026, 12, 23, 14, 5), LocalAt(2026, 12, 22, 20, 0), false,
+         28 * hour},
     };
     for (const Case& c : cases) {
+        Scores::Reset();
+        prefs.DeleteKey(UITemplate::LastSpinPreference::KEY);
+        if (c.lastSpin) Scores::Instance().SetLastSpin(*c.lastSpin);
         now = c.now;
-        EXPECT_EQ(profile.CanSpin(), c.canSpin) << c.name;
-        EXPECT_EQ(profile.RemandingForSpin(), c.remaining) << c.name;
+        EXPECT_EQ(Scores::Instance().CanSpin(), c.canSpin) << c.name;
+        EXPECT_EQ(Scores::Instance().RemandingForSpin(), c.remaining) << c.name;
     }
+}
+
+// The last spin lives in its own preference, so neither a restart nor a profile read from a
+// saved text (a cloud copy) gives a second spin on the same day.
+TEST_F(Profile, LastSpinSurvivesARestartAndAProfileReadFromText) {
+    Scores::Instance().SetLastSpin(now);
+    EXPECT_EQ(prefs.GetString("LastSpin"), "2026-12-23T14:05:09.12345+01:00");
+    Scores::Save();
+    const std::string text = prefs.GetString(Scores::SAVE_KEY);
+    EXPECT_EQ(text.find("LastSpin"), std::string::npos) << "the saved-game text keeps its nine members";
+
+    Scores::Reset();
+    EXPECT_EQ(Scores::Instance().LastSpin(), now);
+    EXPECT_FALSE(Scores::Instance().CanSpin());
+    EXPECT_FALSE(Scores::StringToData(text)->CanSpin());
+}
+
+TEST_F(Profile, UnreadableLastSpinCountsAsNeverSpun) {
+    TestSupport::LogGuard log;
+    log.Expect("LastSpin: \"yesterday\" is not a date-time");
+    prefs.SetString("LastSpin", "yesterday");
+    EXPECT_EQ(Scores::Instance().LastSpin(), DateTime::MinValue());
+    EXPECT_TRUE(Scores::Instance().CanSpin());
 }
 
 TEST_F(Profile, ReplacedProfileStaysUsableForItsListenersButHearsNoNewWrites) {

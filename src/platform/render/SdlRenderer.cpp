@@ -4,6 +4,7 @@
 #include "platform/render/SdlRenderer.h"
 
 #include "platform/base/Log.h"
+#include "platform/render/TriangleSplit.h"
 
 #include <SDL.h>
 
@@ -39,6 +40,8 @@ struct SdlRenderer::State {
     std::unordered_map<uint32_t, TextureEntry> textures;
     uint32_t lastTextureId = 0;
     std::vector<SDL_Vertex> converted;   // reused between draws to avoid an allocation per call
+    std::vector<Vertex> split;           // large turned triangles cut smaller (TriangleSplit.h)
+    std::vector<int> splitIndices;
 
     const TextureEntry* Find(TextureId id) const {
         const auto it = textures.find(id.value);
@@ -91,6 +94,13 @@ void SdlRenderer::DrawTriangles(TextureId texture, const Vertex* vertices, int c
         const TextureEntry* entry = _state->Find(texture);
         assert(entry != nullptr && "drawing with a texture that was destroyed");
         if (entry) sdlTexture = entry->texture;
+    }
+    if (NeedsSplit(vertices, indices, indexCount)) {
+        SplitTurnedTriangles(vertices, count, indices, indexCount, _state->split, _state->splitIndices);
+        vertices = _state->split.data();
+        count = static_cast<int>(_state->split.size());
+        indices = _state->splitIndices.data();
+        indexCount = static_cast<int>(_state->splitIndices.size());
     }
     _state->converted.resize(static_cast<size_t>(count));
     std::transform(vertices, vertices + count, _state->converted.begin(), ToSdlVertex);
