@@ -7,7 +7,6 @@
 #include "services/Utilities.h"
 #include "support/GameHarness.h"
 #include "support/LogGuard.h"
-#include "ui_state/GameManager.h"
 
 #include <gtest/gtest.h>
 
@@ -21,12 +20,7 @@ protected:
     void SetUp() override {
         Engine::Application::SetUrlOpener([this](const std::string& url) { opened.push_back(url); });
         log.Allow("Open URL: ");
-        ASSERT_TRUE(game.Load("HomeScene"));
-        // Home is up once its intro has ended and state changes are taken again.
-        ASSERT_TRUE(game.FramesUntil([] {
-            return UITemplate::GameManager::GameState() == UITemplate::GameState::Home &&
-                   !UITemplate::GameManager::BlockChangeGameState();
-        }, 240));
+        ASSERT_TRUE(game.LoadHome());
         Press("RateButton");
         game.Frames(40);
         ASSERT_NE(game.World().Find("RatePanel"), nullptr) << "the rating panel is up";

@@ -25,12 +25,7 @@ using UITemplate::GooglePlayMessage;
 class SignInPrompt : public SocialFixture {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(game.Load("HomeScene"));
-        // Home is up once its intro has ended and state changes are taken again.
-        ASSERT_TRUE(game.FramesUntil([] {
-            return UITemplate::GameManager::GameState() == UITemplate::GameState::Home &&
-                   !UITemplate::GameManager::BlockChangeGameState();
-        }, 240));
+        ASSERT_TRUE(game.LoadHome());
         ASSERT_EQ(GameManager::GameState(), GameState::Home);
         panel = game.World().FindObjectOfType<UITemplate::UiManager>()->_gamePlatformPanel.Get();
         ASSERT_NE(panel, nullptr) << "the home screen has its sign-in prompt";

@@ -250,10 +250,7 @@ TEST_F(BoardFetch, WithoutPermissionOrAnswerTheCallbackIsNeverCalled) {
 
 class ShowLeaderBoard : public SocialFixture {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(game.Load("HomeScene"));
-        game.Frames(90);
-    }
+    void SetUp() override { ASSERT_TRUE(game.LoadHome()); }
 };
 
 TEST_F(ShowLeaderBoard, SignsInOnceThenOpensTheBoardScreenOfItsType) {

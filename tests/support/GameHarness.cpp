@@ -8,6 +8,7 @@
 #include "platform/ui/UiSystem.h"
 #include "puzzle/LevelSceneBuilder.h"
 #include "support/FixtureLevel.h"
+#include "ui_state/GameManager.h"
 
 #include <cstdlib>
 
@@ -40,6 +41,14 @@ bool GameHarness::LoadLevelFixture(const Levels::Level& fixture) {
 
 void GameHarness::Frames(int count) {
     for (int i = 0; i < count; ++i) _loop->Frame(FRAME_TIME, false);
+}
+
+bool GameHarness::LoadHome() {
+    constexpr int FOUR_SECONDS = 240;
+    return Load("HomeScene") && FramesUntil([] {
+        return UITemplate::GameManager::GameState() == UITemplate::GameState::Home &&
+               !UITemplate::GameManager::BlockChangeGameState();
+    }, FOUR_SECONDS);
 }
 
 bool GameHarness::FramesUntil(const std::function<bool()>& done, int limit) {

@@ -37,6 +37,9 @@ public:
     void Frames(int count = 1);
     // Runs frames until `done` holds or `limit` frames passed; returns whether it held.
     bool FramesUntil(const std::function<bool()>& done, int limit);
+    // Loads the home scene and runs frames until home is up: its intro has ended and state changes
+    // are taken again. False when the scene failed or home did not come up within four seconds.
+    bool LoadHome();
 
     // The primary pointer at a world point (through the main camera).
     void Press(Engine::Vec2 world);
