@@ -97,7 +97,7 @@ ApiResponse ServiceApi::Handle(const ApiRequest& request) const {
     } catch (const Refusal& refusal) {
         return Answer(refusal.status, Protocol::ErrorReply{refusal.sentence});
     } catch (const std::exception& failure) {  // the store or the random generator failed
-        Engine::Log::Write("Store failure on " + request.method + " " + request.path + ": " + failure.what());
+        Engine::Log::Write("Store failure on " + request.method + " " + LoggedPath(request.path) + ": " + failure.what());
         return Answer(500, Protocol::ErrorReply{StatusSentence(500)});
     }
 }

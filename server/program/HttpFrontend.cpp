@@ -22,21 +22,10 @@ namespace Protocol = Engine::ServiceProtocol;
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* JSON_TYPE = "application/json";
-// Longest path quoted in a log line, in bytes.
-constexpr size_t LOGGED_PATH_LENGTH = 120;
 
 // When the request this worker thread is answering arrived (its routing began). A connection is
 // served by one worker from start to end, so the request and its log line share the thread.
 thread_local std::optional<Clock::time_point> requestStart;
-
-// `path` safe for a log line: control bytes (a decoded %0A, say) as '?', cut when long.
-std::string LoggedPath(const std::string& path) {
-    std::string logged = path.substr(0, LOGGED_PATH_LENGTH);
-    for (char& c : logged) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
-    }
-    return path.size() > LOGGED_PATH_LENGTH ? logged + "..." : logged;
-}
 
 std::string Elapsed() {
     if (!requestStart) return "-";

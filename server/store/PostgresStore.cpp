@@ -3,6 +3,8 @@
 // processes starting together do not race to create the same tables.
 #include "store/PostgresStore.h"
 
+#include "store/RankingSql.h"
+
 #include <pqxx/pqxx>
 
 #include <utility>
@@ -38,10 +40,6 @@ CREATE TABLE IF NOT EXISTS scores (
 CREATE INDEX IF NOT EXISTS scores_ranking ON scores (board, value DESC, reached_at, player);
 )sql";
 
-// The rank of score row `s`: one more than the scores of its board that are strictly higher.
-constexpr const char* RANK =
-    "(SELECT COUNT(*) FROM scores higher WHERE higher.board = s.board AND higher.value > s.value) + 1";
-
 // The prepared queries, by name.
 const std::pair<const char*, std::string> QUERIES[] = {
     {"create_player", "INSERT INTO players (name, salt, key_hash) VALUES ($1, $2, $3) RETURNING id"},
@@ -55,9 +53,8 @@ const std::pair<const char*, std::string> QUERIES[] = {
     {"report_score", "INSERT INTO scores (board, player, value, reached_at) VALUES ($1, $2, $3, clock_timestamp()) "
                      "ON CONFLICT (board, player) DO UPDATE SET value = EXCLUDED.value, "
                      "reached_at = EXCLUDED.reached_at WHERE EXCLUDED.value > scores.value"},
-    {"own_score", std::string("SELECT s.value, ") + RANK + " FROM scores s WHERE s.board = $1 AND s.player = $2"},
-    {"top_scores", std::string("SELECT s.player, s.value, ") + RANK +
-                       " FROM scores s WHERE s.board = $1 ORDER BY s.value DESC, s.reached_at, s.player LIMIT $2"},
+    {"own_score", RankingSql::SelectWithRank("s.value", "$1", " AND s.player = $2")},
+    {"top_scores", RankingSql::SelectWithRank("s.player, s.value", "$1", std::string(RankingSql::ORDER) + " LIMIT $2")},
 };
 
 void CreateSchema(pqxx::connection& connection) {

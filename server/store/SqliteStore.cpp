@@ -2,6 +2,8 @@
 // as bound parameters. Only the fixed set-up text (pragmas, tables) runs unprepared.
 #include "store/SqliteStore.h"
 
+#include "store/RankingSql.h"
+
 #include "platform/sqlite/SqliteStatement.h"
 
 #include <sqlite3.h>
@@ -47,14 +49,6 @@ CREATE TABLE IF NOT EXISTS scores (
 );
 CREATE INDEX IF NOT EXISTS scores_ranking ON scores (board, value DESC, reached_at, player);
 )sql";
-
-// `select` and `rest` around the rank of score row `s`: one more than the scores of its board
-// that are strictly higher.
-std::string WithRank(std::string_view select, std::string_view rest) {
-    return std::string(select) +
-           "(SELECT COUNT(*) FROM scores higher WHERE higher.board = s.board AND higher.value > s.value) + 1" +
-           std::string(rest);
-}
 
 // Microseconds since 1970 on this machine's clock: the times of the SQLite store.
 int64_t NowMicroseconds() {
@@ -119,9 +113,9 @@ struct SqliteStore::Connection {
                                 "INSERT INTO scores (board, player, value, reached_at) VALUES (?1, ?2, ?3, ?4) "
                                 "ON CONFLICT (board, player) DO UPDATE SET value = excluded.value, "
                                 "reached_at = excluded.reached_at WHERE excluded.value > scores.value"};
-    SqliteStatement ownScore{db.get(), WithRank("SELECT s.value, ", " FROM scores s WHERE s.board = ?1 AND s.player = ?2")};
-    SqliteStatement topScores{db.get(), WithRank("SELECT s.player, s.value, ", " FROM scores s WHERE s.board = ?1 "
-                                                 "ORDER BY s.value DESC, s.reached_at, s.player LIMIT ?2")};
+    SqliteStatement ownScore{db.get(), RankingSql::SelectWithRank("s.value", "?1", " AND s.player = ?2")};
+    SqliteStatement topScores{db.get(),
+                              RankingSql::SelectWithRank("s.player, s.value", "?1", std::string(RankingSql::ORDER) + " LIMIT ?2")};
 };
 
 SqliteStore::SqliteStore(const std::filesystem::path& file, size_t connections)

@@ -1,14 +1,12 @@
 // The server's board table against the game: every board the game reports to on its own service
 // is in the table, with a maximum of three stars for each level that board counts, so no value
 // the game can send is ever refused.
+#include "api/BoardTable.h"
 #include "levels/GameModes.h"
 #include "services/Utilities.h"
 
-#include <nlohmann/json.hpp>
-
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 #include <string>
 
@@ -28,11 +26,10 @@ std::map<std::string, int> LevelsPerBoard() {
 }
 
 TEST(BoardTable, ListsEveryBoardOfTheGamesOwnServiceWithItsHighestValue) {
-    std::ifstream file(std::string(PATHWELL_SOURCE_DIR) + "/server/boards.json");
-    ASSERT_TRUE(file) << "server/boards.json";
-    const nlohmann::json table = nlohmann::json::parse(file);
-    std::map<std::string, int64_t> maxima;
-    for (const nlohmann::json& board : table.at("boards")) maxima[board.at("id")] = board.at("maxScore");
+    std::string error;
+    const std::optional<PathwellServer::BoardTable> table =
+        PathwellServer::BoardTable::Load(std::string(PATHWELL_SOURCE_DIR) + "/server/boards.json", error);
+    ASSERT_TRUE(table) << error;
 
     const UITemplate::LeaderBoardsInPlatform own =
         UITemplate::Utilities::AppInfo().GetLeaderBoardsByPlatform(UITemplate::Platform::Pathwell);
@@ -42,8 +39,9 @@ TEST(BoardTable, ListsEveryBoardOfTheGamesOwnServiceWithItsHighestValue) {
     for (const UITemplate::LeaderBoard& board : own.LeaderBoards) {
         SCOPED_TRACE(board.Name);
         ASSERT_TRUE(levels.count(board.Name)) << "a board type the game has no value for";
-        ASSERT_TRUE(maxima.count(board.Id)) << board.Id << " is not in the server's table";
-        EXPECT_EQ(maxima.at(board.Id), 3 * levels.at(board.Name));
+        const std::optional<int64_t> maxScore = table->MaxScore(board.Id);
+        ASSERT_TRUE(maxScore) << board.Id << " is not in the server's table";
+        EXPECT_EQ(*maxScore, 3 * levels.at(board.Name));
     }
 }
 

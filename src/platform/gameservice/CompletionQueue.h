@@ -14,6 +14,12 @@ class CompletionQueue {
 public:
     // Queues `completion` to run at the next RunPending; safe from any thread.
     void Post(std::function<void()> completion);
+    // Queues the call `done(args...)`: the answer to a request refused without any work comes
+    // the same way as every other.
+    template <typename... Args>
+    void PostCall(std::function<void(Args...)> done, Args... args) {
+        Post([done = std::move(done), args...] { done(args...); });
+    }
     // Runs, in the order they were posted, the completions queued before this call. Ones they
     // post in turn wait for the next call. Main thread only.
     void RunPending();

@@ -255,15 +255,7 @@ HttpGameService::~HttpGameService() = default;
 
 template <typename Result>
 void HttpGameService::OnWorker(std::function<Result(Connection&)> work, std::function<void(Result)> done) {
-    _worker.Run([this, work = std::move(work), done = std::move(done)]() mutable {
-        Result result = work(*_connection);
-        _completions.Post([done = std::move(done), result = std::move(result)]() mutable { done(std::move(result)); });
-    });
-}
-
-template <typename... Args>
-void HttpGameService::Refuse(std::function<void(Args...)> done, Args... args) {
-    _completions.Post([done = std::move(done), args...] { done(args...); });
+    _worker.Run<Result>(_completions, [this, work = std::move(work)] { return work(*_connection); }, std::move(done));
 }
 
 void HttpGameService::Authenticate(std::function<void(bool success)> done) {
@@ -279,7 +271,7 @@ void HttpGameService::Authenticate(std::function<void(bool success)> done) {
 }
 
 void HttpGameService::RenamePlayer(const std::string& name, std::function<void(bool success)> done) {
-    if (!_signedIn || !Protocol::IsValidPlayerName(name)) return Refuse(std::move(done), false);
+    if (!_signedIn || !Protocol::IsValidPlayerName(name)) return _completions.PostCall(std::move(done), false);
     OnWorker<std::optional<ServiceUserProfile>>(
         [name](Connection& connection) { return connection.Rename(name); },
         [this, done = std::move(done)](std::optional<ServiceUserProfile> player) {
@@ -290,30 +282,30 @@ void HttpGameService::RenamePlayer(const std::string& name, std::function<void(b
 
 void HttpGameService::LoadUsers(std::vector<std::string> ids, std::function<void(std::vector<ServiceUserProfile>)> done) {
     using Profiles = std::vector<ServiceUserProfile>;
-    if (!_signedIn || ids.empty() || ids.size() > Protocol::MAX_PLAYER_IDS) return Refuse(std::move(done), Profiles{});
+    if (!_signedIn || ids.empty() || ids.size() > Protocol::MAX_PLAYER_IDS) return _completions.PostCall(std::move(done), Profiles{});
     OnWorker<Profiles>([ids = std::move(ids)](Connection& connection) { return connection.Profiles(ids).value_or(Profiles{}); },
                        std::move(done));
 }
 
 void HttpGameService::LoadScores(const std::string& boardId, int count, std::function<void(bool success, ServiceBoard)> done) {
-    if (!_signedIn || !Protocol::IsValidBoardId(boardId)) return Refuse(std::move(done), false, ServiceBoard{});
+    if (!_signedIn || !Protocol::IsValidBoardId(boardId)) return _completions.PostCall(std::move(done), false, ServiceBoard{});
     OnWorker<std::optional<ServiceBoard>>(
         [boardId, count](Connection& connection) { return connection.Board(boardId, count); },
         [done = std::move(done)](std::optional<ServiceBoard> board) { done(board.has_value(), board.value_or(ServiceBoard{})); });
 }
 
 void HttpGameService::ReportScore(const std::string& boardId, int64_t value, std::function<void(bool success)> done) {
-    if (!_signedIn || !Protocol::IsValidBoardId(boardId) || value < 0) return Refuse(std::move(done), false);
+    if (!_signedIn || !Protocol::IsValidBoardId(boardId) || value < 0) return _completions.PostCall(std::move(done), false);
     OnWorker<bool>([boardId, value](Connection& connection) { return connection.Report(boardId, value); }, std::move(done));
 }
 
 void HttpGameService::WriteSavedGame(const std::string& name, const std::string& text, std::function<void(bool success)> done) {
-    if (!_signedIn || !Protocol::IsValidSaveName(name)) return Refuse(std::move(done), false);
+    if (!_signedIn || !Protocol::IsValidSaveName(name)) return _completions.PostCall(std::move(done), false);
     OnWorker<bool>([name, text](Connection& connection) { return connection.WriteCopy(name, text); }, std::move(done));
 }
 
 void HttpGameService::ReadSavedGame(const std::string& name, std::function<void(bool success, std::string text)> done) {
-    if (!_signedIn || !Protocol::IsValidSaveName(name)) return Refuse(std::move(done), false, std::string());
+    if (!_signedIn || !Protocol::IsValidSaveName(name)) return _completions.PostCall(std::move(done), false, std::string());
     OnWorker<std::optional<std::string>>(
         [name](Connection& connection) { return connection.ReadCopy(name); },
         [done = std::move(done)](std::optional<std::string> text) { done(text.has_value(), text.value_or("")); });

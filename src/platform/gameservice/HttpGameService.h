@@ -50,9 +50,6 @@ private:
     // Runs `work` on the worker with the connection and `done` with its result from a later Poll.
     template <typename Result>
     void OnWorker(std::function<Result(Connection&)> work, std::function<void(Result)> done);
-    // Posts `done(args...)` for a request refused without asking the server.
-    template <typename... Args>
-    void Refuse(std::function<void(Args...)> done, Args... args);
 
     CompletionQueue _completions;
     std::unique_ptr<Connection> _connection;  // used by the worker only

@@ -41,10 +41,6 @@ public:
     void Poll() override { _completions.RunPending(); }
 
 private:
-    // Runs `work` on the service's thread and `done` with its result from a later Poll.
-    template <typename Result>
-    void OnWorker(std::function<Result()> work, std::function<void(Result)> done);
-
     CompletionQueue _completions;
     const CloudFiles _files;   // read by the worker only
     LocalBoards _boards;       // used by the worker only

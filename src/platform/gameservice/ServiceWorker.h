@@ -3,6 +3,8 @@
 // through the service's CompletionQueue.
 #pragma once
 
+#include "platform/gameservice/CompletionQueue.h"
+
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -30,6 +32,15 @@ public:
 
     // Queues `job` to run on the worker thread after the jobs given before it.
     void Run(std::function<void()> job);
+    // Queues `work` the same way and posts `done` with its result to `completions` (which must
+    // outlive the worker), so `done` runs on the main thread.
+    template <typename Result>
+    void Run(CompletionQueue& completions, std::function<Result()> work, std::function<void(Result)> done) {
+        Run([work = std::move(work), &completions, done = std::move(done)]() mutable {
+            Result result = work();
+            completions.Post([done = std::move(done), result = std::move(result)]() mutable { done(std::move(result)); });
+        });
+    }
 
 private:
     void Loop();
