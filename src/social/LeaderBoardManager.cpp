@@ -31,6 +31,7 @@ void LeaderBoardManager::OnEnable() {
     if (auto* title = _gameModeText.Get()) title->SetTranslateId(GameModeString);
     RemoveRows();
     ShowOwnPlaceBlock(false);
+    ShowEmptyBoardNote(false);
     _alreadyExist = false;
     if (GameManager::IsInternetAvailable()) LoadScores();
 }
@@ -75,6 +76,7 @@ void LeaderBoardManager::Fill(const std::optional<Engine::ServiceScore>& own,
         AddRow(scores[i], nickname, own && own->rank == scores[i].rank);
     }
     if (own && own->rank > TOP_ROWS) ShowOwnPlace(*own);
+    ShowEmptyBoardNote(scores.empty() && !own);
 }
 
 void LeaderBoardManager::AddRow(const Engine::ServiceScore& score, const std::string& nickname, bool isMine) {
@@ -126,6 +128,10 @@ void LeaderBoardManager::ShowOwnPlaceBlock(bool shown) {
     if (Engine::GameObject* block = _yourScoreTransform.Get()) block->SetActive(shown);
 }
 
+void LeaderBoardManager::ShowEmptyBoardNote(bool shown) {
+    if (Engine::GameObject* note = _emptyBoardNote.Get()) note->SetActive(shown);
+}
+
 Engine::Routine LeaderBoardManager::DestroyGhost(Engine::Ref<Engine::GameObject> ghost) {
     co_await Engine::NextFrame();
     co_await Engine::NextFrame();
@@ -141,6 +147,7 @@ void LeaderBoardManager::Register(Engine::ComponentRegistry& registry) {
             .Field("_youOnPlaceText", &LeaderBoardManager::_youOnPlaceText)
             .Field("_yourRankText", &LeaderBoardManager::_yourRankText)
             .Field("_gameModeText", &LeaderBoardManager::_gameModeText)
+            .Field("_emptyBoardNote", &LeaderBoardManager::_emptyBoardNote)
             .Field("_alreadyExist", &LeaderBoardManager::_alreadyExist);
     });
 }

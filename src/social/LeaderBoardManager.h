@@ -2,8 +2,8 @@
 // of the last visit and, when the internet is reachable, asks the game service for the board
 // behind the waiting mascot. The answer fills one row per top score, the player's own rows in
 // the highlight colour, and, when the player's own place lies below the top ten, a line and a
-// block with that place and score under the rows. Rows are added once per visit; the mascot
-// goes two frames after the answer.
+// block with that place and score under the rows; a board that came without a single score
+// says so. Rows are added once per visit; the mascot goes two frames after the answer.
 #pragma once
 
 #include "platform/core/Asset.h"
@@ -46,6 +46,7 @@ public:
     Engine::Ref<Engine::Text> _youOnPlaceText;             // "Your place: 11"
     Engine::Ref<Engine::Text> _yourRankText;               // the own score
     Engine::Ref<MultiLanguage::MultiLanguageText> _gameModeText;  // the board's title
+    Engine::Ref<Engine::GameObject> _emptyBoardNote;       // shown when the board came with no scores
     // True once the board has been filled since the screen was opened.
     bool _alreadyExist = false;
 
@@ -75,6 +76,7 @@ private:
     void ShowOwnPlace(const Engine::ServiceScore& own);
     void RemoveRows();
     void ShowOwnPlaceBlock(bool shown);
+    void ShowEmptyBoardNote(bool shown);
 
     int _visit = 0;  // counts openings, so an answer meant for an earlier one fills nothing
     bool _reportedRowTemplate = false;

@@ -306,6 +306,37 @@ TEST_F(LeaderBoardScreens, AnAnswerForAnEarlierVisitFillsNothing) {
     EXPECT_EQ(service.loadedBoards, (std::vector<std::string>{"pathwell.easy", "pathwell.hard"}));
 }
 
+// A board that comes without a single score says so instead of showing an empty card; a board
+// with rows, one still awaited and the next visit show no note.
+TEST_F(LeaderBoardScreens, ABoardWithoutScoresSaysSo) {
+    struct Case {
+        const char* what;
+        std::vector<int> ranks;
+        int ownRank;
+        bool noted;
+    };
+    const Case cases[] = {
+        {"nobody has a score yet", {}, 0, true},
+        {"one player's score", {1}, 1, false},
+        {"ten rows and the own place below", RanksOneTo(10), 14, false},
+    };
+    Start(true);
+    OpenList();
+    for (const Case& c : cases) {
+        OpenBoard("LeaderBoardMedium");
+        game.Frames(1);
+        Engine::GameObject* note = Child("LeaderBoardPanel", "Card/EmptyNote");
+        ASSERT_NE(note, nullptr) << "the board has its note";
+        EXPECT_FALSE(note->ActiveSelf()) << c.what << ": not while it is awaited";
+        Answer(MakeBoard(service, c.ranks, c.ownRank, 200));
+        game.Frames(3);
+        EXPECT_EQ(note->ActiveSelf(), c.noted) << c.what;
+        EXPECT_EQ(note->GetComponent<MultiLanguage::MultiLanguageText>()->Text(),
+                  MultiLanguage::MultiLanguageManager::GetTranslateString("No scores yet"));
+        BackAndSettle();
+    }
+}
+
 TEST_F(LeaderBoardScreens, OfflineBoardShowsItsTitleOnly) {
     Start(true);
     UITemplate::LeaderBoardManager::GameModeString = "Medium";
