@@ -325,7 +325,7 @@ TEST_F(LeaderBoardScreens, ABoardWithoutScoresSaysSo) {
     for (const Case& c : cases) {
         OpenBoard("LeaderBoardMedium");
         game.Frames(1);
-        Engine::GameObject* note = Child("LeaderBoardPanel", "Card/EmptyNote");
+        Engine::GameObject* note = Child("LeaderBoardPanel", "Card/Note");
         ASSERT_NE(note, nullptr) << "the board has its note";
         EXPECT_FALSE(note->ActiveSelf()) << c.what << ": not while it is awaited";
         Answer(MakeBoard(service, c.ranks, c.ownRank, 200));
@@ -335,6 +335,29 @@ TEST_F(LeaderBoardScreens, ABoardWithoutScoresSaysSo) {
                   MultiLanguage::MultiLanguageManager::GetTranslateString("No scores yet"));
         BackAndSettle();
     }
+}
+
+// A board that has not come when the mascot gives up waiting (a dead server, a failed sign-in)
+// says it could not be loaded; when it comes late after all, its rows replace the note.
+TEST_F(LeaderBoardScreens, ABoardThatDoesNotComeSaysSoUntilItComesLate) {
+    Start(true);
+    OpenList();
+    OpenBoard("LeaderBoardEasy");
+    Engine::GameObject* note = Child("LeaderBoardPanel", "Card/Note");
+    ASSERT_NE(note, nullptr);
+    ASSERT_TRUE(game.FramesUntil([&] { return !MascotUp(); }, 600)) << "the mascot times out";
+    game.Frames(1);
+    EXPECT_TRUE(note->ActiveSelf());
+    EXPECT_EQ(note->GetComponent<MultiLanguage::MultiLanguageText>()->Text(),
+              MultiLanguage::MultiLanguageManager::GetTranslateString("The leaderboard could not be loaded"));
+    Answer(MakeBoard(service, {1, 2}, 2, 580));
+    game.Frames(3);
+    EXPECT_EQ(Rows().size(), 2u);
+    EXPECT_FALSE(note->ActiveSelf()) << "the late board's rows show without the note";
+    BackAndSettle();
+    OpenBoard("LeaderBoardHard");
+    game.Frames(1);
+    EXPECT_FALSE(note->ActiveSelf()) << "the next visit waits without a note";
 }
 
 TEST_F(LeaderBoardScreens, OfflineBoardShowsItsTitleOnly) {
