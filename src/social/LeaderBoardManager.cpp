@@ -31,8 +31,16 @@ void LeaderBoardManager::OnEnable() {
     if (auto* title = _gameModeText.Get()) title->SetTranslateId(GameModeString);
     RemoveRows();
     ShowOwnPlaceBlock(false);
+    ShowBoardNote(nullptr);
     _alreadyExist = false;
+    _awaitedGhost = nullptr;
     if (GameManager::IsInternetAvailable()) LoadScores();
+}
+
+void LeaderBoardManager::Update() {
+    if (_awaitedGhost.Handle().IsNull() || _awaitedGhost.Get() || _alreadyExist) return;
+    _awaitedGhost = nullptr;
+    ShowBoardNote(NOT_LOADED_ID);
 }
 
 void LeaderBoardManager::LoadScores() {
@@ -40,6 +48,7 @@ void LeaderBoardManager::LoadScores() {
         Engine::SceneLoader::InstantiateResource(GetWorld(), RocketGhostController::RESOURCE_NAME, &Owner());
     const Engine::Ref<LeaderBoardManager> self = this;
     const int visit = _visit;
+    if (!_alreadyExist && ghost.Get()) _awaitedGhost = ghost;
     SocialFunctions::GetScores(
         SocialFunctions::GetLeaderBoardName(GameModeString),
         [self, visit, ghost](std::optional<Engine::ServiceScore> own, std::vector<Engine::ServiceScore> scores,
@@ -59,6 +68,7 @@ void LeaderBoardManager::OnScores(int visit, Engine::Ref<Engine::GameObject> gho
     if (visit == _visit && !_alreadyExist) {
         Fill(own, scores, users);
         _alreadyExist = true;
+        _awaitedGhost = nullptr;
     }
     if (IsActiveAndEnabled()) {
         StartCoroutine(DestroyGhost(ghost));
@@ -75,6 +85,7 @@ void LeaderBoardManager::Fill(const std::optional<Engine::ServiceScore>& own,
         AddRow(scores[i], nickname, own && own->rank == scores[i].rank);
     }
     if (own && own->rank > TOP_ROWS) ShowOwnPlace(*own);
+    ShowBoardNote(scores.empty() && !own ? NO_SCORES_ID : nullptr);
 }
 
 void LeaderBoardManager::AddRow(const Engine::ServiceScore& score, const std::string& nickname, bool isMine) {
@@ -126,6 +137,13 @@ void LeaderBoardManager::ShowOwnPlaceBlock(bool shown) {
     if (Engine::GameObject* block = _yourScoreTransform.Get()) block->SetActive(shown);
 }
 
+void LeaderBoardManager::ShowBoardNote(const char* translateId) {
+    MultiLanguage::MultiLanguageText* note = _boardNote.Get();
+    if (!note) return;
+    if (translateId) note->SetTranslateId(translateId);
+    note->Owner().SetActive(translateId != nullptr);
+}
+
 Engine::Routine LeaderBoardManager::DestroyGhost(Engine::Ref<Engine::GameObject> ghost) {
     co_await Engine::NextFrame();
     co_await Engine::NextFrame();
@@ -141,6 +159,7 @@ void LeaderBoardManager::Register(Engine::ComponentRegistry& registry) {
             .Field("_youOnPlaceText", &LeaderBoardManager::_youOnPlaceText)
             .Field("_yourRankText", &LeaderBoardManager::_yourRankText)
             .Field("_gameModeText", &LeaderBoardManager::_gameModeText)
+            .Field("_boardNote", &LeaderBoardManager::_boardNote)
             .Field("_alreadyExist", &LeaderBoardManager::_alreadyExist);
     });
 }

@@ -2,8 +2,9 @@
 // of the last visit and, when the internet is reachable, asks the game service for the board
 // behind the waiting mascot. The answer fills one row per top score, the player's own rows in
 // the highlight colour, and, when the player's own place lies below the top ten, a line and a
-// block with that place and score under the rows. Rows are added once per visit; the mascot
-// goes two frames after the answer.
+// block with that place and score under the rows. A board that came without a single score,
+// or that did not come before the mascot gave up waiting, says so. Rows are added once per
+// visit; the mascot goes two frames after the answer.
 #pragma once
 
 #include "platform/core/Asset.h"
@@ -33,6 +34,10 @@ public:
     // Translation id of the own-place sentence and the placeholder it carries.
     static constexpr const char* YOU_ON_PLACE_ID = "You on place";
     static constexpr const char* PLACE_PLACEHOLDER = "${place}";
+    // Translation ids of the note on a board without rows: nobody has a score yet, or the game
+    // service did not deliver the board.
+    static constexpr const char* NO_SCORES_ID = "No scores yet";
+    static constexpr const char* NOT_LOADED_ID = "The leaderboard could not be loaded";
 
     // The board type chosen by the last leaderboard button ("Default" or a level group's name):
     // the title's translation id and the key of the board id. Lives for the process.
@@ -46,6 +51,7 @@ public:
     Engine::Ref<Engine::Text> _youOnPlaceText;             // "Your place: 11"
     Engine::Ref<Engine::Text> _yourRankText;               // the own score
     Engine::Ref<MultiLanguage::MultiLanguageText> _gameModeText;  // the board's title
+    Engine::Ref<MultiLanguage::MultiLanguageText> _boardNote;  // why the board has no rows
     // True once the board has been filled since the screen was opened.
     bool _alreadyExist = false;
 
@@ -59,8 +65,10 @@ public:
     // Waits two frames, then removes `ghost` if it still exists.
     Engine::Routine DestroyGhost(Engine::Ref<Engine::GameObject> ghost);
 
-    // A fresh visit: title, no rows, no own-place block; loads the board when online.
+    // A fresh visit: title, no rows, no own-place block, no note; loads the board when online.
     void OnEnable() override;
+    // Once the mascot of this visit's request has gone without a board: the note says so.
+    void Update() override;
 
     static void Register(Engine::ComponentRegistry& registry);
 
@@ -75,9 +83,12 @@ private:
     void ShowOwnPlace(const Engine::ServiceScore& own);
     void RemoveRows();
     void ShowOwnPlaceBlock(bool shown);
+    void ShowBoardNote(const char* translateId);  // nullptr: hidden
 
     int _visit = 0;  // counts openings, so an answer meant for an earlier one fills nothing
     bool _reportedRowTemplate = false;
+    // The mascot of this visit's request while its board is awaited (empty once it came).
+    Engine::Ref<Engine::GameObject> _awaitedGhost;
 };
 
 }  // namespace UITemplate

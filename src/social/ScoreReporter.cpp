@@ -56,4 +56,16 @@ void ReportAfterLevelWon(int pack) {
     SocialFunctions::ReportProgress(TOTAL_BOARD, TotalStars(store));
 }
 
+void ReportEveryBoard() {
+    if (!SocialFunctions::IsLogined()) return;
+    const Engine::Preferences& store = Engine::PlayerPrefs::Store();
+    const std::vector<LevelGroup>& groups = GamePresets::Instance().Difficulties;
+    for (size_t i = 0; i < groups.size(); ++i) {
+        const int stars = GroupStars(store, static_cast<int>(i) + 1);
+        if (stars > 0) SocialFunctions::ReportProgress(groups[i].LevelGroupName, stars);
+    }
+    const int total = TotalStars(store);
+    if (total > 0) SocialFunctions::ReportProgress(TOTAL_BOARD, total);
+}
+
 }  // namespace UITemplate::ScoreReporter

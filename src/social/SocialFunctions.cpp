@@ -49,6 +49,7 @@ bool SocialFunctions::IsLogined() { return GameService::Current().IsAuthenticate
 void SocialFunctions::ConnectWithSave() {
     Login([](bool success) {
         if (success) {
+            ScoreReporter::ReportEveryBoard();
             LoadSaveGame();
             return;
         }

@@ -36,6 +36,7 @@ const std::set<std::string> ID_FIELDS = {"TranslateId", "translateId", "_transla
 const std::vector<std::string> IDS_ASKED_BY_CODE = {
     "Red", "Blue", "Purple", "Yellow", "Orange", "Brown", "Green",  // colour words of rich text
     "You on place",
+    "The leaderboard could not be loaded",
     "To use this feature, your account must be connected to ${Google Play}.",
     "Connect the app to ${Google Play} to participate in the player rating and to be able to continue the game on "
     "any device associated with your account.",

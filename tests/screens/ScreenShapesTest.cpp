@@ -1,7 +1,7 @@
 // Every screen at every shape the game runs on (portrait phones from 9:16 to 9:21, tablets, small
 // and landscape desktop windows) in every shipped language, walked as a player would: the consent
 // question of the first start, home with its settings, language list and consent screen, its
-// rating panel, its leaderboard list and a full leaderboard, the pack grid and its statistics panel, the level grid, a 4x4 level with its pause
+// rating panel, its leaderboard list, a full leaderboard and an empty one with its note, the pack grid and its statistics panel, the level grid, a 4x4 level with its pause
 // panel, the settings, language list and consent screen opened from it and the rating panel, each in-game message over it, the house video over it and its result dialog
 // (with the coins of a rank-up) and the leaderboard opened from it, a 6x6 level, the end of the game, with the house banner along
 // the bottom (its first creative, then the next after a refresh); the settings' name field with
@@ -257,8 +257,23 @@ protected:
         InspectShade("leaderboard", "LeaderBoardPanel");
         Back();
         game.Frames(40);
+        WalkEmptyBoard();
         Back();
         game.Frames(40);
+    }
+
+    // A board nobody has a score on yet, with the note that says so; the filled board comes back.
+    void WalkEmptyBoard() {
+        const Engine::ServiceBoard filled = service.board;
+        service.board = {};
+        Press("LeaderBoardExpert");
+        game.Frames(40);
+        Inspect("empty leaderboard");
+        const Engine::GameObject* note = Child("LeaderBoardPanel", "Card/Note");
+        if (!note || !note->ActiveSelf()) _problems << "  empty leaderboard: no note says the board is empty\n";
+        Back();
+        game.Frames(40);
+        service.board = filled;
     }
 
     // The result dialog's leaderboard button: the board of the level's group over the level.

@@ -306,6 +306,60 @@ TEST_F(LeaderBoardScreens, AnAnswerForAnEarlierVisitFillsNothing) {
     EXPECT_EQ(service.loadedBoards, (std::vector<std::string>{"pathwell.easy", "pathwell.hard"}));
 }
 
+// A board that comes without a single score says so instead of showing an empty card; a board
+// with rows, one still awaited and the next visit show no note.
+TEST_F(LeaderBoardScreens, ABoardWithoutScoresSaysSo) {
+    struct Case {
+        const char* what;
+        std::vector<int> ranks;
+        int ownRank;
+        bool noted;
+    };
+    const Case cases[] = {
+        {"nobody has a score yet", {}, 0, true},
+        {"one player's score", {1}, 1, false},
+        {"ten rows and the own place below", RanksOneTo(10), 14, false},
+    };
+    Start(true);
+    OpenList();
+    for (const Case& c : cases) {
+        OpenBoard("LeaderBoardMedium");
+        game.Frames(1);
+        Engine::GameObject* note = Child("LeaderBoardPanel", "Card/Note");
+        ASSERT_NE(note, nullptr) << "the board has its note";
+        EXPECT_FALSE(note->ActiveSelf()) << c.what << ": not while it is awaited";
+        Answer(MakeBoard(service, c.ranks, c.ownRank, 200));
+        game.Frames(3);
+        EXPECT_EQ(note->ActiveSelf(), c.noted) << c.what;
+        EXPECT_EQ(note->GetComponent<MultiLanguage::MultiLanguageText>()->Text(),
+                  MultiLanguage::MultiLanguageManager::GetTranslateString("No scores yet"));
+        BackAndSettle();
+    }
+}
+
+// A board that has not come when the mascot gives up waiting (a dead server, a failed sign-in)
+// says it could not be loaded; when it comes late after all, its rows replace the note.
+TEST_F(LeaderBoardScreens, ABoardThatDoesNotComeSaysSoUntilItComesLate) {
+    Start(true);
+    OpenList();
+    OpenBoard("LeaderBoardEasy");
+    Engine::GameObject* note = Child("LeaderBoardPanel", "Card/Note");
+    ASSERT_NE(note, nullptr);
+    ASSERT_TRUE(game.FramesUntil([&] { return !MascotUp(); }, 600)) << "the mascot times out";
+    game.Frames(1);
+    EXPECT_TRUE(note->ActiveSelf());
+    EXPECT_EQ(note->GetComponent<MultiLanguage::MultiLanguageText>()->Text(),
+              MultiLanguage::MultiLanguageManager::GetTranslateString("The leaderboard could not be loaded"));
+    Answer(MakeBoard(service, {1, 2}, 2, 580));
+    game.Frames(3);
+    EXPECT_EQ(Rows().size(), 2u);
+    EXPECT_FALSE(note->ActiveSelf()) << "the late board's rows show without the note";
+    BackAndSettle();
+    OpenBoard("LeaderBoardHard");
+    game.Frames(1);
+    EXPECT_FALSE(note->ActiveSelf()) << "the next visit waits without a note";
+}
+
 TEST_F(LeaderBoardScreens, OfflineBoardShowsItsTitleOnly) {
     Start(true);
     UITemplate::LeaderBoardManager::GameModeString = "Medium";

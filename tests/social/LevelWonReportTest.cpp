@@ -1,6 +1,7 @@
 // The board reports after a level won in the real game: the first shipped level won with three
 // stars sends its group's stars to the easy board and all stars to the total board, while the
-// player is signed in; a player who never signed in sends nothing and keeps the win.
+// player is signed in; a player who never signed in sends nothing and keeps the win; signing in
+// later sends the stars won before to every board they count on.
 #include "SocialFixture.h"
 
 #include <vector>
@@ -52,6 +53,37 @@ TEST_F(LevelWonReport, NotSignedInSendsNothing) {
     WinTheFirstLevel();
     EXPECT_TRUE(service.reports.empty());
     EXPECT_EQ(game.Prefs().GetInt("LP1_level-2"), 1) << "the win is recorded all the same";
+}
+
+// Levels won before the player allowed the game service (or while it was out of reach) reach the
+// boards at the next sign-in; a board the player has no stars on gets no entry.
+TEST_F(LevelWonReport, SigningInSendsTheStarsWonBefore) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<const char*, int>> stars;
+        std::vector<Report> reports;
+    };
+    const Case cases[] = {
+        {"no level won", {}, {}},
+        {"easy levels of both modes and a hard one",
+         {{"LP1_level-1stars", 3}, {"LP1_level-2stars", 2}, {"RP1_level-7stars", 1}, {"LP3_level-40stars", 3}},
+         {{"pathwell.easy", 6}, {"pathwell.hard", 3}, {"pathwell.total_stars", 9}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        game.Prefs().DeleteAll();
+        service.reports.clear();
+        UITemplate::SocialFunctions::Reset();
+        for (const auto& [key, value] : c.stars) game.Prefs().SetInt(key, value);
+        Allow(true);
+        service.SignInNow();
+        log.Allow("Load save data ");
+        log.Allow("Success report score to");
+        UITemplate::SocialFunctions* facade = StartFacade(c.what);
+        game.Frames(2);
+        EXPECT_EQ(service.reports, c.reports);
+        game.World().DestroyImmediate(facade->Owner());
+    }
 }
 
 }  // namespace

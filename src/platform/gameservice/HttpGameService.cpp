@@ -100,6 +100,9 @@ HttpGameService::Connection::Connection(HttpServiceSettings settings)
     _client->set_read_timeout(seconds(_settings.transferTimeoutMs), micros(_settings.transferTimeoutMs));
     _client->set_write_timeout(seconds(_settings.transferTimeoutMs), micros(_settings.transferTimeoutMs));
     _client->set_keep_alive(true);
+    // A request goes out as its headers and then its body; without this the body waits for the
+    // server's delayed acknowledgement of the headers, some 40 ms on every report and save.
+    _client->set_tcp_nodelay(true);
 }
 
 void HttpGameService::Connection::Abort() {

@@ -17,6 +17,7 @@ FakeGameServer::FakeGameServer() : _server(std::make_unique<httplib::Server>()) 
     _server->Get(".*", handler);
     _server->Post(".*", handler);
     _server->Put(".*", handler);
+    _server->set_tcp_nodelay(true);  // as pathwell-server answers
     _port = _server->bind_to_any_port("127.0.0.1");
     _thread = std::thread([this] { _server->listen_after_bind(); });
     // A stop before the accept loop runs would be missed, and the loop would then never end.
