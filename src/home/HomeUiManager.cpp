@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/World.h"
+#include "profile/ConsentScreen.h"
 #include "social/GooglePlayMessage.h"
 #include "social/SocialFunctions.h"
 #include "ui_state/GameManager.h"
@@ -28,6 +29,19 @@ void HomeUiManager::SetupGhost() {
 }
 
 void HomeUiManager::PlayGhost() {
+    if (QuestionUp()) {
+        StartCoroutine(PlayGhostOnceAnswered());
+    } else if (GhostAnimatorController* ghost = _ghostAnimator.Get()) {
+        ghost->Play();
+    }
+}
+
+bool HomeUiManager::QuestionUp() const { return GetWorld().FindObjectOfType<ConsentScreen>() != nullptr; }
+
+// The first start asks about personalised ads over home: the mascot waits in the middle behind
+// the question and flies in once it has been answered and has gone, so the player sees it.
+Engine::Routine HomeUiManager::PlayGhostOnceAnswered() {
+    co_await Engine::WaitUntil([this] { return !QuestionUp(); });
     if (GhostAnimatorController* ghost = _ghostAnimator.Get()) ghost->Play();
 }
 

@@ -33,7 +33,7 @@ public:
 
     // Starts the mascot's set-up afresh, marks the intro running and hides the start buttons.
     void SetupGhost();
-    // Asks the mascot to fly.
+    // Asks the mascot to fly; while the consent question is up, once it has gone.
     void PlayGhost();
     // Shows the start buttons: at once outside the intro, otherwise once the cloud copy of the
     // saved game is in (or cannot come, or the waiting mascot timed out).
@@ -50,6 +50,9 @@ public:
 
 private:
     Engine::Routine WaitForSaveThenShowButtons();
+    // Whether a consent question stands over home.
+    bool QuestionUp() const;
+    Engine::Routine PlayGhostOnceAnswered();
 };
 
 }  // namespace UITemplate

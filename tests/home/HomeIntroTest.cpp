@@ -8,6 +8,8 @@
 #include "platform/anim/Animation.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+#include "profile/GameScores.h"
 #include "social/GooglePlayMessage.h"
 #include "support/FakeGameService.h"
 #include "ui_state/GameManager.h"
@@ -108,6 +110,25 @@ TEST_F(HomeIntro, TheFifthTapAfterTheIntroReplaysItAndTapsDuringItCountForNothin
     const Engine::Animation* flight = Ghost().Owner().GetComponent<Engine::Animation>();
     ASSERT_TRUE(game->FramesUntil([&] { return !Home()._blockAnimation && Revealed("RotationMode") && !flight->IsPlaying(); }, 240));
     EXPECT_NEAR(Ghost().Owner().GetRectTransform()->anchoredPosition.y, 100.0f, 0.01f) << "it lands in its place again";
+}
+
+TEST_F(HomeIntro, AtFirstStartTheMascotWaitsBehindTheConsentQuestionAndFliesOnceItIsAnswered) {
+    MakeGame(1080, 1920);
+    game->Prefs().DeleteKey(UITemplate::GameScores::IS_PERSONALIZED_KEY);  // never asked yet
+    StartHome();
+    ASSERT_NE(Find("ConsentPanel"), nullptr);
+    const Engine::Animation* flight = Ghost().Owner().GetComponent<Engine::Animation>();
+    ASSERT_TRUE(UntilHomeSettled()) << "home itself comes up beneath the question";
+    game->Frames(60);
+    EXPECT_EQ(Ghost()._ghostStage, GhostStage::WaitToPlay) << "the mascot waits while the question is up";
+    EXPECT_FALSE(flight->IsPlaying());
+
+    Find("Accept")->GetComponent<Engine::Button>()->Press();
+    ASSERT_TRUE(game->FramesUntil([&] { return flight->IsPlaying(UITemplate::GhostAnimatorController::FLIGHT_CLIP); }, 60))
+        << "it flies once the question has gone";
+    EXPECT_EQ(Find("ConsentPanel"), nullptr);
+    ASSERT_TRUE(game->FramesUntil([&] { return !flight->IsPlaying(); }, 180));
+    EXPECT_NEAR(Ghost().Owner().GetRectTransform()->anchoredPosition.y, 100.0f, 0.01f);
 }
 
 // A signed-in player's cloud copy answered after `answerAfter` frames (none: never).
