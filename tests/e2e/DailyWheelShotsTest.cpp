@@ -1,6 +1,7 @@
-// The daily wheel as the player sees it, end to end: the program spins it once per seed, and at
-// rest the sector under the pointer in the picture is the one the wheel's angle names and the
-// coins paid are that sector's prize. The seeds are chosen so that every sector is reached.
+// The daily wheel as the player sees it, end to end: it opens by itself ten seconds after the
+// consent question, the program spins it once per seed, and at rest the sector under the pointer
+// in the picture is the one the wheel's angle names and the coins paid are that sector's prize.
+// The seeds are chosen so that every sector is reached.
 // The pictures mid-spin and at rest stay in the build's tests/e2e/screens/wheel folder.
 #include "support/ProgramLauncher.h"
 #include "support/TempFolder.h"

@@ -152,9 +152,14 @@ TEST_F(DailyWheelScreen, HomeButtonShowsOnlyWhileASpinIsDue) {
 // consent question waits for its answer, and not when the day's spin is taken.
 TEST_F(DailyWheelScreen, OpensByItselfOncePerRunAfterTenSeconds) {
     StartGame();
-    game.Frames(9 * 60);
-    EXPECT_EQ(GameManager::GameState(), GameState::Home) << "not before ten seconds";
-    ASSERT_TRUE(game.FramesUntil([] { return GameManager::GameState() == GameState::Wheel; }, 2 * 60));
+    Engine::GameObject* manager = Find("UiManager");
+    ASSERT_NE(manager, nullptr);
+    const auto* controller = manager->GetComponent<UITemplate::WheelController>();
+    ASSERT_NE(controller, nullptr);
+    ASSERT_TRUE(game.FramesUntil([] { return GameManager::GameState() == GameState::Wheel; }, 12 * 60));
+    // The frame that opened it is the first whose gathered game time passed ten seconds.
+    EXPECT_GT(controller->PrepareTime(), 10.0f);
+    EXPECT_LE(controller->PrepareTime(), 10.0f + TestSupport::GameHarness::FRAME_TIME + 0.001f);
     Settle();
     EXPECT_TRUE(UITemplate::WheelController::AlreadyShowed);
     Tap("Close");
