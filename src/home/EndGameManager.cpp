@@ -35,6 +35,10 @@ void SetNumber(const Engine::Ref<Engine::Text>& label, int number) {
     if (Engine::Text* text = label.Get()) text->text = std::to_string(number);
 }
 
+std::string ShownPath(const std::filesystem::path& picture) {
+    return (picture.parent_path() / "").string() + "\n" + picture.filename().string();
+}
+
 std::string ReplaceFirst(std::string text, std::string_view placeholder, const std::string& value) {
     const size_t at = text.find(placeholder);
     if (at != std::string::npos) text.replace(at, placeholder.size(), value);
@@ -129,7 +133,8 @@ Engine::Routine EndGameManager::ShareScreenshot() {
     co_await Engine::WaitRealSeconds(SHARE_DELAY_SECONDS);
     Engine::ShareSheet::Share(ShareText(), picture);
     if (Engine::ShareSheet::CopiesToClipboard()) {
-        if (Engine::Text* path = _sharePathText.Get()) path->text = picture.string();
+        // The folder and the file on lines of their own: a path has no spaces to wrap at.
+        if (Engine::Text* path = _sharePathText.Get()) path->text = ShownPath(picture);
         SetActive(_shareNote, true);
     }
     _block = false;

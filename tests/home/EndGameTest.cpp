@@ -197,12 +197,12 @@ TEST_F(EndGame, ShareTwiceQuicklyCapturesAndSharesOnce) {
     OpenAfter("LP", 4, 40);
     Engine::ScreenCapture::Reset();
     log.Expect("Share with picture");
-    Tap("Canvas/Card/Buttons/Share");
+    Tap("Canvas/Card/Buttons/Share/Button");
     ASSERT_TRUE(Engine::ScreenCapture::Pending().has_value()) << "captured at the end of the tap's frame";
     const std::filesystem::path picture = Engine::Application::DataFolder() / "screenshot.png";
     EXPECT_EQ(*Engine::ScreenCapture::Pending(), picture);
     Engine::ScreenCapture::TakePending();  // as the program would
-    Tap("Canvas/Card/Buttons/Share");
+    Tap("Canvas/Card/Buttons/Share/Button");
     game.Frames(40);
     EXPECT_FALSE(Engine::ScreenCapture::Pending().has_value()) << "the second tap asks for no capture";
     ASSERT_EQ(shares.size(), 1u);
@@ -211,9 +211,10 @@ TEST_F(EndGame, ShareTwiceQuicklyCapturesAndSharesOnce) {
     EXPECT_EQ(shares[0].picture, picture);
     EXPECT_FALSE(Screen().Sharing());
     EXPECT_TRUE(Active("Canvas/Card/ShareNote")) << "a desktop tells where the picture is";
-    EXPECT_EQ(Object("Canvas/Card/ShareNote/Path").GetComponent<Engine::Text>()->text, picture.string());
+    EXPECT_EQ(Object("Canvas/Card/ShareNote/Path").GetComponent<Engine::Text>()->text,
+              (picture.parent_path() / "").string() + "\nscreenshot.png");
 
-    Tap("Canvas/Card/Buttons/Share");
+    Tap("Canvas/Card/Buttons/Share/Button");
     game.Frames(40);
     EXPECT_EQ(shares.size(), 2u) << "sharing works again once the first is done";
 }
@@ -223,7 +224,7 @@ TEST_F(EndGame, ShareTwiceQuicklyCapturesAndSharesOnce) {
 TEST_F(EndGame, LeavingTheScreenDuringAShareOrTheRiseReleasesThem) {
     OpenAfter("LP", 1, 40);
     Engine::GameObject& card = Object("Canvas/Card");
-    Tap("Canvas/Card/Buttons/Share");
+    Tap("Canvas/Card/Buttons/Share/Button");
     EXPECT_TRUE(Screen().Sharing());
     volumes.clear();
     card.SetActive(false);
@@ -234,7 +235,7 @@ TEST_F(EndGame, LeavingTheScreenDuringAShareOrTheRiseReleasesThem) {
     card.SetActive(true);
     game.Frames(60);
     log.Expect("Share with picture");
-    Tap("Canvas/Card/Buttons/Share");
+    Tap("Canvas/Card/Buttons/Share/Button");
     game.Frames(40);
     EXPECT_EQ(shares.size(), 1u);
 }
