@@ -66,40 +66,6 @@ HandPose TapPose(float phase) {
 
 bool TeachesMode(const LevelLoader& loader) { return loader.pack == 1 && loader.level == 1; }
 
-}  // namespace
-
-std::string TeachingHand::DoneKey(const std::string& mode) { return "TeachingDone_" + mode; }
-
-void TeachingHand::OfferFor(Engine::World& world, const LevelBoard& board) {
-    const LevelLoader* loader = world.FindObjectOfType<LevelLoader>();
-    if (!loader || !TeachesMode(*loader) || Engine::PlayerPrefs::Store().HasKey(DoneKey(loader->levelMode))) return;
-    std::string reason;
-    const std::optional<LiveBoard> live = ReadLiveBoard(reason);
-    if (!live) {
-        Engine::Log::Write("The teaching hand cannot read the board: " + reason);
-        return;
-    }
-    const Levels::Solution solution = SolveForStars(*live);
-    if (!solution.IsSolved() || solution.moves.empty()) return;
-    const Levels::Move& first = solution.moves.front();
-    const Engine::GameObject* tile = board.cells.Occupant({first.from.column, first.from.row});
-    const Engine::SpriteRenderer* tileSprite = tile ? tile->GetComponent<Engine::SpriteRenderer>() : nullptr;
-    if (!tileSprite) return;
-    Lesson lesson;
-    lesson.from = live->CellCentre(first.from);
-    lesson.to = live->CellCentre(first.to);
-    lesson.tap = first.kind == Levels::MoveKind::Turn;
-    lesson.tileSide = board.cells.Pitch() - BoardCells::TILE_GAP;
-    lesson.tileArt = tileSprite->sprite.path;
-    lesson.tileAngle = tile->GetTransform().EulerAngles().z;
-    Engine::GameObject& object = world.CreateObject("TeachingHand");
-    TeachingHand* hand = object.AddComponent<TeachingHand>();
-    hand->_mode = loader->levelMode;
-    hand->Teach(lesson);
-}
-
-namespace {
-
 Engine::GameObject& AddPicture(Engine::GameObject& parent, const char* name, const std::string& art, float side, int order) {
     Engine::GameObject& picture = parent.GetWorld().CreateObject(name, &parent);
     auto* sprite = picture.AddComponent<Engine::SpriteRenderer>();
@@ -115,6 +81,42 @@ void SetAlpha(Engine::GameObject* picture, float alpha) {
 }
 
 }  // namespace
+
+std::string TeachingHand::DoneKey(const std::string& mode) { return "TeachingDone_" + mode; }
+
+void TeachingHand::OfferFor(Engine::World& world, const LevelBoard& board) {
+    const LevelLoader* loader = world.FindObjectOfType<LevelLoader>();
+    if (!loader || !TeachesMode(*loader) || Engine::PlayerPrefs::Store().HasKey(DoneKey(loader->levelMode))) return;
+    const std::optional<Lesson> lesson = FirstMove(board);
+    if (!lesson) return;
+    Engine::GameObject& object = world.CreateObject("TeachingHand");
+    TeachingHand* hand = object.AddComponent<TeachingHand>();
+    hand->_mode = loader->levelMode;
+    hand->Teach(*lesson);
+}
+
+std::optional<TeachingHand::Lesson> TeachingHand::FirstMove(const LevelBoard& board) {
+    std::string reason;
+    const std::optional<LiveBoard> live = ReadLiveBoard(reason);
+    if (!live) {
+        Engine::Log::Write("The teaching hand cannot read the board: " + reason);
+        return std::nullopt;
+    }
+    const Levels::Solution solution = SolveForStars(*live);
+    if (!solution.IsSolved() || solution.moves.empty()) return std::nullopt;
+    const Levels::Move& first = solution.moves.front();
+    const Engine::GameObject* tile = board.cells.Occupant({first.from.column, first.from.row});
+    const Engine::SpriteRenderer* tileSprite = tile ? tile->GetComponent<Engine::SpriteRenderer>() : nullptr;
+    if (!tileSprite) return std::nullopt;
+    Lesson lesson;
+    lesson.from = live->CellCentre(first.from);
+    lesson.to = live->CellCentre(first.to);
+    lesson.tap = first.kind == Levels::MoveKind::Turn;
+    lesson.tileSide = board.cells.Pitch() - BoardCells::TILE_GAP;
+    lesson.tileArt = tileSprite->sprite.path;
+    lesson.tileAngle = tile->GetTransform().EulerAngles().z;
+    return lesson;
+}
 
 void TeachingHand::Teach(const Lesson& lesson) {
     _lesson = lesson;

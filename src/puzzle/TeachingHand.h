@@ -10,6 +10,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Ref.h"
 
+#include <optional>
 #include <string>
 
 struct LevelBoard;
@@ -47,6 +48,8 @@ private:
         std::string tileArt;
         float tileAngle = 0.0f;
     };
+    // The first move of the live board's minimal solution (the one the bot plays), or nothing.
+    static std::optional<Lesson> FirstMove(const LevelBoard& board);
     void Teach(const Lesson& lesson);
     void Stop();
     void Pose(float phase);
