@@ -2,8 +2,9 @@
 // score (from 16 client threads at once), then 100 devices read the same board at the same
 // moment, twenty times over, each through the one client it keeps as the game does. Prints the
 // p50 and p99 latency of each phase as the clients saw them (connect, request, answer), then the
-// same for the time the server spent inside, from its log. The goal is a p99 under 10 ms. Not a
-// test: run it by hand; arguments go to the server.
+// same for the time the server's log gives each request (from routing to the answer: the wait for
+// a free worker is not in it, so the gap to the clients' figures is mostly that queue). The goal
+// is a p99 under 10 ms as the clients see it. Not a test: run it by hand; arguments go to the server.
 #include "server/ServerProcess.h"
 
 #include "platform/serviceprotocol/DeviceAuthorization.h"
@@ -151,7 +152,7 @@ int main(int argc, char** argv) {
     for (std::thread& reader : readers) reader.join();
     reading.Print("100 concurrent board reads");
     const std::string log = server.Stop(SIGTERM).output;
-    std::printf("inside the server (from its log):\n");
+    std::printf("in the server's handlers (from its log; no wait for a worker):\n");
     Latencies reportsInside;
     ReadServerSide(log, "POST /v1/boards/", reportsInside);
     reportsInside.Print("  reports");

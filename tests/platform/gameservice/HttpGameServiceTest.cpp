@@ -13,7 +13,10 @@
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <memory>
@@ -324,12 +327,38 @@ TEST_F(HttpGameServiceTest, ClosingOnAStalledServerGivesUpOnWhatIsStillQueued) {
     EXPECT_EQ(server.Requests().size(), 2u) << "the close gave up on the queued reports";
 }
 
-TEST(HttpGameServiceAddress, AnUnreachableOrUnusableServerFailsTheSignIn) {
-    int freePort = 0;
-    {
-        FakeGameServer gone;
-        freePort = gone.Port();
+// A loopback port held by a socket that never listens: a connection to it is refused, and no
+// other test's server can take the port while this one runs (as it could a port just closed).
+class RefusingPort {
+public:
+    RefusingPort() : _socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        if (_socket < 0 || ::bind(_socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
+            ::getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+            ADD_FAILURE() << "no loopback port to hold";
+            return;
+        }
+        _port = ntohs(address.sin_port);
     }
+    ~RefusingPort() {
+        if (_socket >= 0) ::close(_socket);
+    }
+    RefusingPort(const RefusingPort&) = delete;
+    RefusingPort& operator=(const RefusingPort&) = delete;
+
+    int Port() const { return _port; }
+
+private:
+    int _socket;
+    int _port = 0;
+};
+
+TEST(HttpGameServiceAddress, AnUnreachableOrUnusableServerFailsTheSignIn) {
+    const RefusingPort refusing;
+    const int freePort = refusing.Port();
     struct Case {
         std::string url;
         const char* logged;
