@@ -58,6 +58,9 @@ public:
     void Awake() override;
     // Runs one set-up step.
     void Update() override;
+    // A mascot put away in the middle of its intro (home left during a replay) rests in its
+    // place, at its size, when home shows again.
+    void OnDisable() override;
 
     static void Register(Engine::ComponentRegistry& registry);
 
@@ -81,10 +84,15 @@ private:
     std::vector<Engine::Keyframe> _animationPosKeysX;
     std::vector<Engine::Keyframe> _animationPosKeysY;
     std::vector<Engine::Keyframe> _animationScaleKeys;
+    // Where and how large the mascot rests, as authored.
+    Engine::Vec2 _restPosition;
+    Engine::Vec3 _restScale{1.0f, 1.0f, 1.0f};
     float _scaleBefore = 0.0f;
     float _scaleAfter = 0.0f;
     // The scaler's own match mode, put back once the shrunk scale is measured.
     Engine::ScreenMatchMode _ownMatchMode = Engine::ScreenMatchMode::MatchWidthOrHeight;
+    // A flight was started since the mascot was last put in its place.
+    bool _flown = false;
     bool _reportedMissing = false;
 };
 
