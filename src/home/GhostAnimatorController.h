@@ -6,17 +6,14 @@
 #pragma once
 
 #include "home/GhostStage.h"
+#include "platform/anim/Animation.h"
+#include "platform/anim/Animator.h"
 #include "platform/anim/AnimationCurve.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/CanvasScaler.h"
 
 #include <vector>
-
-namespace Engine {
-class Animation;
-class Animator;
-}  // namespace Engine
 
 namespace UITemplate {
 
@@ -59,7 +56,8 @@ public:
     // Runs one set-up step.
     void Update() override;
     // A mascot put away in the middle of its intro (home left during a replay) rests in its
-    // place, at its size, when home shows again.
+    // place, at its size, and bobs again when home shows again.
+    void OnEnable() override;
     void OnDisable() override;
 
     static void Register(Engine::ComponentRegistry& registry);
@@ -77,7 +75,7 @@ private:
     // Whether what `stage` needs is there; logs the first missing piece once.
     bool HasWhatStageNeeds(GhostStage stage);
 
-    Engine::Animation* _animator = nullptr;
+    Engine::Ref<Engine::Animation> _animator;
     Engine::RectTransform* _rect = nullptr;
     Engine::Ref<Engine::CanvasScaler> _canvasScaler;
     Engine::Ref<Engine::GameObject> _realParent;
