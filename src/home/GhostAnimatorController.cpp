@@ -61,6 +61,27 @@ void GhostAnimatorController::Awake() {
     _animator = GetComponent<Engine::Animation>();
     _rect = Owner().GetRectTransform();
     _canvasScaler = GetWorld().FindObjectOfType<Engine::CanvasScaler>();
+    if (_rect) _restPosition = _rect->anchoredPosition;
+    _restScale = GetTransform().LocalScale();
+}
+
+// A set-up cut off holds the idle animation still; it bobs again once home shows. (Not on the
+// way out: a component enabled while its object goes would outlive it.)
+void GhostAnimatorController::OnEnable() {
+    Engine::Animator* idle = _mainAnimator.Get();
+    if (idle && !idle->Enabled() && _ghostStage == GhostStage::Complete) idle->SetEnabled(true);
+}
+
+void GhostAnimatorController::OnDisable() {
+    // The clip player may have stopped already (its own OnDisable), so a flight under way is
+    // told by the flag, not by the player.
+    if (_ghostStage == GhostStage::Complete && !_flown) return;
+    _flown = false;
+    if (_ghostStage == GhostStage::ChangeCanvasTypeToMath && _canvasScaler) _canvasScaler->screenMatchMode = _ownMatchMode;
+    if (_rect) _rect->anchoredPosition = _restPosition;
+    GetTransform().SetLocalScale(_restScale);
+    _needPlay = false;
+    _ghostStage = GhostStage::Complete;
 }
 
 void GhostAnimatorController::Update() {
@@ -194,6 +215,7 @@ void GhostAnimatorController::PlayWhenAsked() {
     if (!_needPlay) return;
     _needPlay = false;
     _animator->Play(FLIGHT_CLIP);
+    _flown = true;
     _ghostStage = GhostStage::Complete;
 }
 

@@ -6,17 +6,14 @@
 #pragma once
 
 #include "home/GhostStage.h"
+#include "platform/anim/Animation.h"
+#include "platform/anim/Animator.h"
 #include "platform/anim/AnimationCurve.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/CanvasScaler.h"
 
 #include <vector>
-
-namespace Engine {
-class Animation;
-class Animator;
-}  // namespace Engine
 
 namespace UITemplate {
 
@@ -58,6 +55,10 @@ public:
     void Awake() override;
     // Runs one set-up step.
     void Update() override;
+    // A mascot put away in the middle of its intro (home left during a replay) rests in its
+    // place, at its size, and bobs again when home shows again.
+    void OnEnable() override;
+    void OnDisable() override;
 
     static void Register(Engine::ComponentRegistry& registry);
 
@@ -74,17 +75,22 @@ private:
     // Whether what `stage` needs is there; logs the first missing piece once.
     bool HasWhatStageNeeds(GhostStage stage);
 
-    Engine::Animation* _animator = nullptr;
+    Engine::Ref<Engine::Animation> _animator;
     Engine::RectTransform* _rect = nullptr;
     Engine::Ref<Engine::CanvasScaler> _canvasScaler;
     Engine::Ref<Engine::GameObject> _realParent;
     std::vector<Engine::Keyframe> _animationPosKeysX;
     std::vector<Engine::Keyframe> _animationPosKeysY;
     std::vector<Engine::Keyframe> _animationScaleKeys;
+    // Where and how large the mascot rests, as authored.
+    Engine::Vec2 _restPosition;
+    Engine::Vec3 _restScale{1.0f, 1.0f, 1.0f};
     float _scaleBefore = 0.0f;
     float _scaleAfter = 0.0f;
     // The scaler's own match mode, put back once the shrunk scale is measured.
     Engine::ScreenMatchMode _ownMatchMode = Engine::ScreenMatchMode::MatchWidthOrHeight;
+    // A flight was started since the mascot was last put in its place.
+    bool _flown = false;
     bool _reportedMissing = false;
 };
 

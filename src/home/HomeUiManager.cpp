@@ -69,8 +69,9 @@ Engine::Routine HomeUiManager::WaitForSaveThenShowButtons() {
         while (waiting && CloudCopyMayArrive() && !waiting->TimeOut()) {
             co_await Engine::NextFrame();
             // The panel's own transition lets go of the block when its animation ends, after the
-            // waiting mascot took it in this frame: taken again here, no tap slips through.
-            GameManager::SetBlockChangeGameState(true);
+            // waiting mascot took it in this frame: taken again here, no tap slips through. Its
+            // removal gives it back.
+            if (waiting) GameManager::SetBlockChangeGameState(true);
         }
         if (Engine::GameObject* mascot = loader.Get()) {
             mascot->SetActive(false);

@@ -43,6 +43,9 @@ public:
     // Counts a tap; every fifth one counted replays the intro.
     void PlayAnimationAgain();
 
+    // Home left with a replay cut off: the intro is over, so taps count again when it is back.
+    void OnDisable() override { _blockAnimation = false; }
+
     uint32_t HandledPointerEvents() const override { return Engine::PointerEvents::CLICK; }
     void OnPointerClick(const Engine::PointerEventData& data) override;
 

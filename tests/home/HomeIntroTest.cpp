@@ -131,6 +131,30 @@ TEST_F(HomeIntro, AtFirstStartTheMascotWaitsBehindTheConsentQuestionAndFliesOnce
     EXPECT_NEAR(Ghost().Owner().GetRectTransform()->anchoredPosition.y, 100.0f, 0.01f);
 }
 
+TEST_F(HomeIntro, HomeLeftDuringAReplayComesBackWithTheMascotInItsPlaceAndTapsCounting) {
+    StartHome();
+    ASSERT_TRUE(UntilHomeSettled());
+    const Engine::Animation* flight = Ghost().Owner().GetComponent<Engine::Animation>();
+    UITemplate::GhostAnimatorController& ghost = Ghost();
+    for (int tap = 0; tap < 5; ++tap) TapHome();
+    ASSERT_TRUE(game->FramesUntil([&] { return flight->IsPlaying(UITemplate::GhostAnimatorController::FLIGHT_CLIP); }, 90));
+    game->Frames(40);  // on its way, large and away from its place
+    ASSERT_GT(ghost.Owner().GetTransform().LocalScale().x, 1.05f);
+    GameManager::SetGameState(GameState::Settings);  // a replay holds no state change back
+    ASSERT_TRUE(UntilHomeSettled());
+    ASSERT_EQ(Find("HomePanel"), nullptr);
+    GameManager::SetGameState(GameState::Home);
+    ASSERT_TRUE(UntilHomeSettled());
+    game->Frames(30);
+    EXPECT_NEAR(ghost.Owner().GetRectTransform()->anchoredPosition.x, -15.0f, 0.01f);
+    EXPECT_NEAR(ghost.Owner().GetRectTransform()->anchoredPosition.y, 100.0f, 0.01f);
+    EXPECT_NEAR(ghost.Owner().GetTransform().LocalScale().x, 1.0f, 1e-4f);
+    EXPECT_EQ(ghost._ghostStage, GhostStage::Complete);
+    EXPECT_FALSE(Home()._blockAnimation) << "the cut-off replay is over";
+    for (int tap = 0; tap < 5; ++tap) TapHome();
+    EXPECT_TRUE(IntroPlaying()) << "five taps replay it again";
+}
+
 // A signed-in player's cloud copy answered after `answerAfter` frames (none: never).
 struct CloudCase {
     const char* name;
