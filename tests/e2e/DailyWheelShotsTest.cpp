@@ -91,12 +91,12 @@ protected:
     const fs::path& folder = temp.Path();
 };
 
-// The pointer is straight above the wheel's centre, which is 10 units below the screen's middle
-// on the 1080x1920 reference; the faces are sampled 300 units out, 14 degrees either side of the
+// The pointer is straight above the wheel's centre, which is 30 units below the screen's middle
+// on the 1080x1920 reference; the faces are sampled 255 units out, 14 degrees either side of the
 // pointer, clear of the amount written in the middle of the sector.
 constexpr double CENTRE_X = 540.0;
-constexpr double CENTRE_Y = 970.0;
-constexpr double SAMPLE_RADIUS = 300.0;
+constexpr double CENTRE_Y = 990.0;
+constexpr double SAMPLE_RADIUS = 255.0;
 constexpr double SAMPLE_DEGREES = 14.0;
 
 TEST_P(DailyWheelShots, AtRestThePrizeUnderThePointerIsTheSectorThatWasPaid) {
@@ -110,7 +110,7 @@ TEST_P(DailyWheelShots, AtRestThePrizeUnderThePointerIsTheSectorThatWasPaid) {
     const json dump = Dump();
     ASSERT_TRUE(dump.is_object());
     const auto wheel = Object(dump, "WheelPanel/Card/Wheel");
-    const auto coins = Object(dump, "WheelPanel/Card/Coins/Amount");
+    const auto coins = Object(dump, "WheelPanel/Coins/Amount");
     ASSERT_TRUE(wheel && coins);
     const double angle = (*wheel)["angle"].get<double>();
     const int sector = static_cast<int>(std::lround(std::fmod(angle + 22.5, 360.0) / 45.0)) % 8;

@@ -1,7 +1,7 @@
 // Every screen at every shape the game runs on (portrait phones from 9:16 to 9:21, tablets, small
 // and landscape desktop windows) in every shipped language, walked as a player would: the consent
 // question of the first start, home with its settings, language list and consent screen, its
-// rating panel, its leaderboard list, a full leaderboard and an empty one with its note, the pack grid and its statistics panel, the level grid, a 4x4 level with its pause
+// rating panel, the daily wheel before and after a spin, its leaderboard list, a full leaderboard and an empty one with its note, the pack grid and its statistics panel, the level grid, a 4x4 level with its pause
 // panel, the settings, language list and consent screen opened from it and the rating panel, each in-game message over it, the house video over it and its result dialog
 // (with the coins of a rank-up) and the leaderboard opened from it, a 6x6 level, the end of the game, with the house banner along
 // the bottom (its first creative, then the next after a refresh); the settings' name field with
@@ -286,6 +286,19 @@ protected:
         game.Frames(40);
     }
 
+    // The daily wheel from home's wheel button: before the spin, and after it with the prize paid.
+    void WalkDailyWheel() {
+        Press("WheelButton");
+        game.Frames(60);
+        Inspect("daily wheel");
+        InspectShade("daily wheel", "WheelPanel");
+        Press("SpinButton");
+        game.Frames(240);
+        Inspect("daily wheel after the spin");
+        Press("Close");
+        game.Frames(60);
+    }
+
     void WalkEveryScreen(const std::string& language) {
         StartGame();
         MultiLanguage::MultiLanguageManager::SetCurrentLanguage(language);
@@ -302,6 +315,7 @@ protected:
         InspectShade("rating panel", "RatePanel");
         Back();
         game.Frames(60);
+        WalkDailyWheel();
         WalkLeaderBoards();
         OpenPackGrid(false);
         game.Frames(30);
