@@ -1,7 +1,7 @@
 // Splits large turned triangles into smaller ones before they reach SDL. SDL's software
-// renderer (the headless one) drew the daily wheel's turned 800-unit picture, which reaches
-// past the screen's sides, as stripes, while its upright quads and small turned ones came out
-// right; cut into pieces with short edges the wheel draws right. Positions, colours and texture
+// renderer (the headless one) drew a large turned picture whose corners reached past the
+// screen's sides (the daily wheel at 800 units, mid-spin) as stripes, while upright quads and
+// small turned ones came out right; cut into pieces with short edges it draws right. Positions, colours and texture
 // coordinates are interpolated linearly, which is exact for the affine mapping triangles use.
 #pragma once
 

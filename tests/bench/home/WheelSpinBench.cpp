@@ -14,6 +14,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+
 namespace {
 
 class WheelScreen {
@@ -21,10 +23,17 @@ public:
     WheelScreen() {
         _game.Prefs().SetInt(UITemplate::GameScores::IS_PERSONALIZED_KEY, 1);
         _game.Load("Startup");
+        // Asked for until it opens: home's intro holds state changes while it plays.
+        _game.FramesUntil(
+            [this] {
+                UITemplate::GameManager::SetGameState(UITemplate::GameState::Wheel);
+                return _game.World().Find("WheelPanel") != nullptr;
+            },
+            20 * 60);
         _game.Frames(60);
-        UITemplate::GameManager::SetGameState(UITemplate::GameState::Wheel);
-        _game.Frames(60);
-        _wheel = _game.World().Find("WheelPanel")->GetComponent<UITemplate::DailyWheel>();
+        Engine::GameObject* panel = _game.World().Find("WheelPanel");
+        _wheel = panel ? panel->GetComponent<UITemplate::DailyWheel>() : nullptr;
+        if (!_wheel) std::abort();  // no wheel screen: nothing to measure
     }
     // Starts a spin (a spin is made due first: the last one is forgotten).
     void Spin() {
