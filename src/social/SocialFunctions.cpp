@@ -6,6 +6,7 @@
 #include "platform/base/ResetHooks.h"
 #include "platform/core/KeepFirstAcrossScenes.h"
 #include "platform/core/World.h"
+#include "profile/PlayerNamePreference.h"
 #include "profile/ProgressRecords.h"
 #include "profile/SaveGameText.h"
 #include "profile/Scores.h"
@@ -42,14 +43,32 @@ SocialFunctions& SocialFunctions::Instance() {
     return *_instance;
 }
 
-void SocialFunctions::Login(std::function<void(bool)> done) { GameService::Current().Authenticate(std::move(done)); }
+void SocialFunctions::Login(std::function<void(bool)> done) {
+    GameService::Current().Authenticate([done = std::move(done)](bool success) {
+        if (success) CatchUpAfterSignIn();
+        done(success);
+    });
+}
+
+// A name chosen in the settings while the service was out of reach stayed on this device; the
+// service keeps the name it last took. A player who never chose one keeps the service's name
+// (another device's choice, say).
+void SocialFunctions::CatchUpAfterSignIn() {
+    GameService& service = GameService::Current();
+    const std::string chosen = PlayerNamePreference::Stored();
+    if (!chosen.empty() && chosen != service.LocalPlayer().userName) {
+        service.RenamePlayer(chosen, [](bool success) {
+            if (!success) Engine::Log::Write("Not Success rename the player on the game service");
+        });
+    }
+    ScoreReporter::ReportEveryBoard();
+}
 
 bool SocialFunctions::IsLogined() { return GameService::Current().IsAuthenticated(); }
 
 void SocialFunctions::ConnectWithSave() {
     Login([](bool success) {
         if (success) {
-            ScoreReporter::ReportEveryBoard();
             LoadSaveGame();
             return;
         }

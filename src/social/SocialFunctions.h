@@ -38,7 +38,9 @@ public:
     // there is none. Valid until that object is destroyed.
     static SocialFunctions& Instance();
 
-    // Asks the service to sign the local player in; `done` gets whether that worked.
+    // Asks the service to sign the local player in; `done` gets whether that worked. A sign-in
+    // that worked first brings the service up to date: the name chosen while signed out, the
+    // stars won before.
     static void Login(std::function<void(bool success)> done);
     // True while the local player is signed in to the service.
     static bool IsLogined();
@@ -91,6 +93,9 @@ public:
 
 private:
     static void FetchBoard(const std::string& leaderboardName, ScoresCallback callback);
+    // After every successful sign-in: what the player did while signed out reaches the service
+    // (the name chosen meanwhile, the stars won before).
+    static void CatchUpAfterSignIn();
     static void InstallCloudCopy(const std::string& saveString);
 
     static inline SocialFunctions* _instance = nullptr;

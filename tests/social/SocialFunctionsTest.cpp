@@ -62,6 +62,27 @@ TEST_F(SignInAtStart, AllowedSignsInReadsTheCloudCopyAndEndsTheSyncWhenTheAnswer
     EXPECT_TRUE(SocialFunctions::SaveLoaded);
 }
 
+// A name chosen in the settings while the service was out of reach reaches it at the next
+// sign-in; a player who never chose one keeps the name the service has (another device's choice).
+TEST_F(SignInAtStart, TheNameChosenWhileSignedOutReachesTheService) {
+    struct Case {
+        const char* chosen;
+        const char* onTheService;
+    };
+    for (const Case& c : {Case{"Zed", "Zed"}, Case{"", "Me"}}) {
+        SCOPED_TRACE(std::string("chosen: \"") + c.chosen + "\"");
+        UITemplate::SocialFunctions::Reset();
+        service.localPlayer.userName = "Me";
+        game.Prefs().SetString("PlayerName", c.chosen);
+        Allow(true);
+        log.Allow("Load save data ");
+        UITemplate::SocialFunctions* facade = StartFacade(c.chosen);
+        game.Frames(2);
+        EXPECT_EQ(service.LocalPlayer().userName, c.onTheService);
+        game.World().DestroyImmediate(facade->Owner());
+    }
+}
+
 TEST_F(SignInAtStart, ASecondComponentRemovesItsObjectAndTheSignInRunsOnce) {
     Allow(true);
     log.Expect("Load save data ");
