@@ -27,11 +27,10 @@ void WheelController::Update() {
     if (_prepareTime > _wheelShowTime) GameManager::SetGameState(GameState::Wheel);
 }
 
-// The consent question must be answered first: it is the one screen the wheel may not cover.
+// Only over home itself, with the consent question answered: a player on the settings, the
+// rating question, the leaderboards or the sign-in prompt is not pulled away from it.
 bool WheelController::MayOpenNow() const {
-    const GameState state = GameManager::GameState();
-    return !AlreadyShowed && state != GameState::Wheel && state != GameState::GamePlatformMessage &&
-           ConsentScreen::Answered();
+    return !AlreadyShowed && GameManager::GameState() == GameState::Home && ConsentScreen::Answered();
 }
 
 void WheelController::Register(Engine::ComponentRegistry& registry) {

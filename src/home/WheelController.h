@@ -25,7 +25,7 @@ public:
 
     // Shows or hides the wheel button, then counts towards the automatic opening: only while
     // the wheel has not been shown this run, a spin is due, the player has answered the
-    // consent question and the screen is neither the wheel nor the sign-in prompt.
+    // consent question and home itself is the screen (no panel over it).
     void Update() override;
 
     // Back to a fresh process: the wheel not shown yet.

@@ -18,6 +18,7 @@
 #include <chrono>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -177,6 +178,39 @@ TEST_F(DailyWheelScreen, DoesNotOpenByItselfOverTheConsentQuestionOrWhenNoSpinIs
     UITemplate::Scores::Instance().SetLastSpin(now);
     game.Frames(15 * 60);
     EXPECT_EQ(GameManager::GameState(), GameState::Home) << "the day's spin is taken";
+}
+
+// A player busy on a screen over home (typing a name in the settings, reading the rating
+// question or the leaderboards) is not pulled onto the wheel: it waits for home, and the time
+// spent elsewhere does not count towards its ten seconds.
+TEST_F(DailyWheelScreen, WaitsForHomeBeforeOpeningByItself) {
+    const std::vector<std::pair<std::string, GameState>> screens{
+        {"SettingsButton", GameState::Settings},
+        {"RateButton", GameState::Rate},
+        {"LeaderBoardsButton", GameState::LeaderBoards},
+    };
+    for (const auto& [button, state] : screens) {
+        SCOPED_TRACE(button);
+        UITemplate::WheelController::Reset();
+        StartGame();
+        game.Frames(3 * 60);
+        Tap(button);
+        ASSERT_EQ(GameManager::GameState(), state);
+        const auto* controller = Find("UiManager")->GetComponent<UITemplate::WheelController>();
+        ASSERT_NE(controller, nullptr);
+        const float gathered = controller->PrepareTime();
+        EXPECT_LT(gathered, 10.0f);
+        game.Frames(15 * 60);
+        EXPECT_EQ(GameManager::GameState(), state) << "left where the player is";
+        EXPECT_FALSE(UITemplate::WheelController::AlreadyShowed);
+        EXPECT_EQ(controller->PrepareTime(), gathered) << "time off home does not count";
+
+        GameManager::ToLastState();
+        Settle();
+        ASSERT_EQ(GameManager::GameState(), GameState::Home);
+        EXPECT_TRUE(game.FramesUntil([] { return GameManager::GameState() == GameState::Wheel; }, 11 * 60));
+        Settle();
+    }
 }
 
 }  // namespace
