@@ -3,7 +3,6 @@
 
 #include "audio/SoundManager.h"
 #include "localization/MultiLanguageText.h"
-#include "platform/app/Application.h"
 #include "platform/app/PlayerPrefs.h"
 #include "platform/app/ScreenCapture.h"
 #include "platform/app/ShareSheet.h"
@@ -19,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace UITemplate {
 namespace {
@@ -128,14 +128,15 @@ void EndGameManager::Share() {
 
 Engine::Routine EndGameManager::ShareScreenshot() {
     co_await Engine::EndOfFrame();
-    const std::filesystem::path picture = Engine::Application::DataFolder() / SCREENSHOT_FILE;
-    Engine::ScreenCapture::CaptureScreenshot(SCREENSHOT_FILE);
+    const std::optional<std::filesystem::path> picture = Engine::ScreenCapture::CaptureScreenshot(SCREENSHOT_FILE);
     co_await Engine::WaitRealSeconds(SHARE_DELAY_SECONDS);
-    Engine::ShareSheet::Share(ShareText(), picture);
-    if (Engine::ShareSheet::CopiesToClipboard()) {
-        // The folder and the file on lines of their own: a path has no spaces to wrap at.
-        if (Engine::Text* path = _sharePathText.Get()) path->text = ShownPath(picture);
-        SetActive(_shareNote, true);
+    if (picture) {
+        Engine::ShareSheet::Share(ShareText(), *picture);
+        if (Engine::ShareSheet::CopiesToClipboard()) {
+            // The folder and the file on lines of their own: a path has no spaces to wrap at.
+            if (Engine::Text* path = _sharePathText.Get()) path->text = ShownPath(*picture);
+            SetActive(_shareNote, true);
+        }
     }
     _block = false;
 }

@@ -189,13 +189,11 @@ bool GhostAnimatorController::CreateAnimation() {
     const float delta = _delta;
     const Engine::Vec2 from = _rect->anchoredPosition;
     const float startScale = CurrentStartScale();
-    _animationPosKeysY = {Key(FLIGHT_START - delta, 0.0f), Key(TOP_TIME - delta, TOP_Y), Key(DIP_TIME - delta, DIP_Y),
+    _animationPosKeysY = {Key(FLIGHT_START - delta, from.y), Key(TOP_TIME - delta, TOP_Y), Key(DIP_TIME - delta, DIP_Y),
                           Key(REST_TIME - delta, REST_Y)};
-    _animationPosKeysX = {Key(FLIGHT_START - delta, 0.0f), Key(TOP_TIME - delta, REST_X), Key(SIDE_END_TIME - delta, REST_X)};
-    _animationScaleKeys = {Key(FLIGHT_START - delta, 2.0f), Key(TOP_TIME - delta, SHRUNK_SCALE), Key(SCALE_END_TIME - delta, 1.0f)};
-    _animationPosKeysY.front().value = from.y;
-    _animationPosKeysX.front().value = from.x;
-    _animationScaleKeys.front().value = startScale;
+    _animationPosKeysX = {Key(FLIGHT_START - delta, from.x), Key(TOP_TIME - delta, REST_X), Key(SIDE_END_TIME - delta, REST_X)};
+    _animationScaleKeys = {Key(FLIGHT_START - delta, startScale), Key(TOP_TIME - delta, SHRUNK_SCALE),
+                           Key(SCALE_END_TIME - delta, 1.0f)};
     GetTransform().SetLocalScale({startScale, startScale, startScale});
 
     auto flight = std::make_shared<Engine::AnimationClip>(*_animator->Clip());

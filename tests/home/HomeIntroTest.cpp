@@ -199,4 +199,45 @@ INSTANTIATE_TEST_SUITE_P(Cases, CloudWait,
                                            CloudCase{"NoAnswerTimesOutAfterFiveSeconds", std::nullopt, 299, 302}),
                          [](const auto& param) { return std::string(param.param.name); });
 
+// Home's scene left in the middle of its intro, or while the buttons wait for the cloud copy
+// (the scene is loaded by hand, as a script or a notification could): nothing that held state
+// changes is left holding them.
+struct LeaveCase {
+    const char* name;
+    bool cloudWait;
+};
+
+class HomeLeftMidIntro : public HomeIntro, public ::testing::WithParamInterface<LeaveCase> {};
+
+TEST_P(HomeLeftMidIntro, ReleasesTheBlockOnStateChanges) {
+    MakeGame(1080, 1920);
+    TestSupport::FakeGameService service;
+    if (GetParam().cloudWait) {
+        service.answer = TestSupport::FakeGameService::Answer::Held;
+        service.SignInNow();
+        game->Prefs().SetInt(UITemplate::GooglePlayMessage::SHOWED_KEY, 1);
+        game->Prefs().SetInt(UITemplate::GooglePlayMessage::ALLOWED_KEY, 1);
+        log.Allow("Load save data");
+        log.Allow("cloud ");
+    }
+    StartHome();
+    if (GetParam().cloudWait) {
+        ASSERT_TRUE(game->FramesUntil([&] { return WaitingMascotUp(); }, 200));
+    } else {
+        game->Frames(20);
+        ASSERT_TRUE(IntroPlaying());
+    }
+    ASSERT_TRUE(GameManager::BlockChangeGameState());
+    ASSERT_TRUE(game->Load("SelectPackScene"));
+    game->Frames(2);
+    EXPECT_FALSE(GameManager::BlockChangeGameState());
+    EXPECT_FALSE(WaitingMascotUp());
+    GameManager::SetGameState(GameState::Settings);
+    EXPECT_EQ(GameManager::GameState(), GameState::Settings) << "a state change is taken";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HomeLeftMidIntro,
+                         ::testing::Values(LeaveCase{"DuringTheIntro", false}, LeaveCase{"WhileTheButtonsWait", true}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include "puzzle/LevelSceneBuilder.h"
 #include "support/FixtureLevel.h"
 #include "ui_state/GameManager.h"
+#include "ui_state/RocketGhostController.h"
 
 #include <cstdlib>
 
@@ -43,13 +44,15 @@ void GameHarness::Frames(int count) {
     for (int i = 0; i < count; ++i) _loop->Frame(FRAME_TIME, false);
 }
 
-bool GameHarness::LoadHome() {
-    constexpr int FOUR_SECONDS = 240;
-    return Load("HomeScene") && FramesUntil([] {
+bool GameHarness::UntilHomeUp(int limit) {
+    return FramesUntil([this] {
         return UITemplate::GameManager::GameState() == UITemplate::GameState::Home &&
-               !UITemplate::GameManager::BlockChangeGameState();
-    }, FOUR_SECONDS);
+               !UITemplate::GameManager::BlockChangeGameState() &&
+               !World().FindObjectOfType<UITemplate::RocketGhostController>();
+    }, limit);
 }
+
+bool GameHarness::LoadHome() { return Load("HomeScene") && UntilHomeUp(); }
 
 bool GameHarness::FramesUntil(const std::function<bool()>& done, int limit) {
     for (int i = 0; i < limit; ++i) {

@@ -22,6 +22,8 @@ namespace TestSupport {
 class GameHarness {
 public:
     static constexpr float FRAME_TIME = 1.0f / 60.0f;
+    // Enough frames for home's intro and the waiting mascot's time-out.
+    static constexpr int HOME_UP_FRAMES = 600;
 
     explicit GameHarness(int screenWidth = 1080, int screenHeight = 1920);
     ~GameHarness();
@@ -37,8 +39,11 @@ public:
     void Frames(int count = 1);
     // Runs frames until `done` holds or `limit` frames passed; returns whether it held.
     bool FramesUntil(const std::function<bool()>& done, int limit);
-    // Loads the home scene and runs frames until home is up: its intro has ended and state changes
-    // are taken again. False when the scene failed or home did not come up within four seconds.
+    // Runs frames until home is up: the home screen is shown, its intro has ended, the waiting
+    // mascot (if the buttons waited for a cloud copy) is gone, and state changes are taken again.
+    // False when that did not happen within `limit` frames (ten seconds unless told).
+    bool UntilHomeUp(int limit = HOME_UP_FRAMES);
+    // Loads the home scene, then UntilHomeUp; false when the scene failed or home did not come up.
     bool LoadHome();
 
     // The primary pointer at a world point (through the main camera).
