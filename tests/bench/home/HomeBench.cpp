@@ -8,6 +8,8 @@
 #include "platform/core/World.h"
 #include "platform/ui/UiLayout.h"
 #include "profile/GameScores.h"
+#include "profile/LastSpinPreference.h"
+#include "profile/LocalClock.h"
 #include "support/GameHarness.h"
 
 #include <benchmark/benchmark.h>
@@ -19,6 +21,8 @@ class HomeFrame {
 public:
     HomeFrame() {
         _game.Prefs().SetInt(UITemplate::GameScores::IS_PERSONALIZED_KEY, 1);  // no consent question
+        // Today's spin is done, so the daily wheel does not open over home.
+        _game.Prefs().SetString(UITemplate::LastSpinPreference::KEY, UITemplate::LocalClock::Now().ToIsoString());
         _game.Load("Startup");
         _game.Frames(2);
         for (int i = 0; i < 600; ++i) Run();
