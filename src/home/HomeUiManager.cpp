@@ -78,6 +78,11 @@ Engine::Routine HomeUiManager::WaitForSaveThenShowButtons() {
             GetWorld().Destroy(*mascot);
         }
     }
+    if (QuestionUp()) {
+        // The mascot waits behind the question: the buttons follow it once it sets off.
+        co_await Engine::WaitUntil([this] { return !QuestionUp(); });
+        co_await Engine::WaitRealSeconds(BUTTONS_AFTER_FLIGHT_SECONDS);
+    }
     if (StartButtonsController* buttons = _startButtonsController.Get()) buttons->PlayAnimation();
 }
 

@@ -21,6 +21,9 @@ public:
     static constexpr int TAPS_BEFORE_REPLAY = 4;
     // The trigger of the panel's Animator that plays the intro.
     static constexpr const char* INTRO_TRIGGER = "firstShow";
+    // Seconds of real time from the mascot setting off to the buttons popping in, as the intro
+    // times them; kept when the consent question held the mascot back.
+    static constexpr float BUTTONS_AFTER_FLIGHT_SECONDS = 1.4f;
 
     // Set in the scene: the mascot and the start buttons on the panel.
     Engine::Ref<GhostAnimatorController> _ghostAnimator;

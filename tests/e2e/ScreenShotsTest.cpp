@@ -137,7 +137,8 @@ TEST_P(ScreenShots, EveryScreenIsShotAndTheGameSitsInTheMiddle) {
               0)
         << std::ifstream(folder / "output.txt").rdbuf();
     for (const char* shot : {"consent.png", "home.png", "settings.png", "settings_typing.png", "settings_refused.png",
-                             "languages.png", "consent_settings.png", "rating.png", "leaderboards.png", "signin.png",
+                             "languages.png", "consent_settings.png", "rating.png", "wheel.png",
+                             "wheel_spin.png", "wheel_paid.png", "leaderboards.png", "signin.png",
                              "packs.png", "statistics.png", "levels.png", "level.png", "pause.png", "level_settings.png",
                              "level_languages.png", "video.png", "hint.png", "solved.png", "level_signin.png", "end.png"}) {
         ExpectShot(shot);

@@ -112,7 +112,7 @@ TEST_F(HomeIntro, TheFifthTapAfterTheIntroReplaysItAndTapsDuringItCountForNothin
     EXPECT_NEAR(Ghost().Owner().GetRectTransform()->anchoredPosition.y, 100.0f, 0.01f) << "it lands in its place again";
 }
 
-TEST_F(HomeIntro, AtFirstStartTheMascotWaitsBehindTheConsentQuestionAndFliesOnceItIsAnswered) {
+TEST_F(HomeIntro, AtFirstStartTheMascotAndTheButtonsWaitBehindTheConsentQuestionAndComeOnceItIsAnswered) {
     MakeGame(1080, 1920);
     game->Prefs().DeleteKey(UITemplate::GameScores::IS_PERSONALIZED_KEY);  // never asked yet
     StartHome();
@@ -122,11 +122,15 @@ TEST_F(HomeIntro, AtFirstStartTheMascotWaitsBehindTheConsentQuestionAndFliesOnce
     game->Frames(60);
     EXPECT_EQ(Ghost()._ghostStage, GhostStage::WaitToPlay) << "the mascot waits while the question is up";
     EXPECT_FALSE(flight->IsPlaying());
+    EXPECT_FALSE(Revealed("StandardMode")) << "the buttons wait for the mascot too";
 
     Find("Accept")->GetComponent<Engine::Button>()->Press();
     ASSERT_TRUE(game->FramesUntil([&] { return flight->IsPlaying(UITemplate::GhostAnimatorController::FLIGHT_CLIP); }, 60))
         << "it flies once the question has gone";
     EXPECT_EQ(Find("ConsentPanel"), nullptr);
+    EXPECT_FALSE(Revealed("StandardMode")) << "the buttons follow the mascot, as in every intro";
+    ASSERT_TRUE(game->FramesUntil([&] { return Revealed("RotationMode"); }, 180)) << "then they pop in";
+    EXPECT_TRUE(flight->IsPlaying()) << "while the mascot is still on its way, as in every intro";
     ASSERT_TRUE(game->FramesUntil([&] { return !flight->IsPlaying(); }, 180));
     EXPECT_NEAR(Ghost().Owner().GetRectTransform()->anchoredPosition.y, 100.0f, 0.01f);
 }

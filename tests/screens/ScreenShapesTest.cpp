@@ -3,7 +3,7 @@
 // question of the first start, home with its settings, language list and consent screen, its
 // rating panel, the daily wheel before and after a spin, its leaderboard list, a full leaderboard and an empty one with its note, the pack grid and its statistics panel, the level grid, a 4x4 level with its pause
 // panel, the settings, language list and consent screen opened from it and the rating panel, each in-game message over it, the house video over it and its result dialog
-// (with the coins of a rank-up) and the leaderboard opened from it, a 6x6 level, the end of the game, with the house banner along
+// (with the coins of a rank-up) and the leaderboard opened from it, a 6x6 level, the end of a pack and of the whole mode, with the house banner along
 // the bottom (its first creative, then the next after a refresh); the settings' name field with
 // a long name typed and with a refused one. Each screen is laid out and
 // inspected: texts fit their boxes and do not run into the pictures beside them, buttons are
@@ -349,6 +349,12 @@ protected:
         Inspect("level LP4_level-30");
         ASSERT_TRUE(game.Load("EndGameScene"));
         game.Frames(40);
+        Inspect("end of a pack");
+        LevelNavigation::currentLevel = LevelNavigation::currentMode_maxLevels;
+        ASSERT_TRUE(game.Load("EndGameScene"));
+        game.Frames(60);
+        Engine::GameObject* finished = Child("Card", "Mascot/CrazyGhost");
+        ASSERT_TRUE(finished && finished->ActiveSelf()) << "the whole mode finished";
         Inspect("end of the game");
     }
 
