@@ -6,6 +6,7 @@
 #include "platform/app/PlayerPrefs.h"
 #include "platform/app/ScreenCapture.h"
 #include "platform/app/ShareSheet.h"
+#include "platform/base/ResetHooks.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
@@ -44,6 +45,8 @@ std::string ReplaceFirst(std::string text, std::string_view placeholder, const s
     if (at != std::string::npos) text.replace(at, placeholder.size(), value);
     return text;
 }
+
+const bool registered = Engine::ResetHooks::Add("end-game score", [] { EndGameManager::Score = 0; });
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 // Reads the board of the level scene that is running into the level model's board: the
 // grid size from the Board component, and every tile's cell (from its world position), piece,
-// rotation, flags and star. Also maps cells back to world positions for the bot's pointer and
-// the teaching hand, and finds the minimal solution both of them play.
+// rotation, flags and star. Also maps cells back to world positions for the bot's pointer, and
+// finds the minimal solution the bot plays and the teaching hand shows the first move of.
 #pragma once
 
 #include "levels/Board.h"

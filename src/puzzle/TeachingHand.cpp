@@ -105,12 +105,14 @@ std::optional<TeachingHand::Lesson> TeachingHand::FirstMove(const LevelBoard& bo
     const Levels::Solution solution = SolveForStars(*live);
     if (!solution.IsSolved() || solution.moves.empty()) return std::nullopt;
     const Levels::Move& first = solution.moves.front();
-    const Engine::GameObject* tile = board.cells.Occupant({first.from.column, first.from.row});
+    const BoardCell from{first.from.column, first.from.row};
+    const Engine::GameObject* tile = board.cells.Occupant(from);
     const Engine::SpriteRenderer* tileSprite = tile ? tile->GetComponent<Engine::SpriteRenderer>() : nullptr;
     if (!tileSprite) return std::nullopt;
+    // Where the board's own cells lie, the cells a press is judged by.
     Lesson lesson;
-    lesson.from = live->CellCentre(first.from);
-    lesson.to = live->CellCentre(first.to);
+    lesson.from = board.cells.Centre(from);
+    lesson.to = board.cells.Centre({first.to.column, first.to.row});
     lesson.tap = first.kind == Levels::MoveKind::Turn;
     lesson.tileSide = board.cells.Pitch() - BoardCells::TILE_GAP;
     lesson.tileArt = tileSprite->sprite.path;

@@ -3,7 +3,6 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/SceneManager.h"
 #include "profile/GameScores.h"
-#include "ui_state/GameManager.h"
 #include "ui_state/RocketGhostController.h"
 
 void HomeFixture::MakeGame(int width, int height) {
@@ -18,10 +17,6 @@ void HomeFixture::StartHome() {
         return Engine::SceneManager::ActiveSceneName() == "HomeScene" && game->World().FindObjectOfType<UITemplate::HomeUiManager>();
     }, 10)) << "the home panel comes up";
     game->LayOutUi();
-}
-
-bool HomeFixture::UntilHomeSettled(int limit) {
-    return game->FramesUntil([&] { return !UITemplate::GameManager::BlockChangeGameState() && !WaitingMascotUp(); }, limit);
 }
 
 UITemplate::GhostAnimatorController& HomeFixture::Ghost() {

@@ -21,9 +21,6 @@ protected:
     // Starts the game (made for 1080 x 1920 unless MakeGame came first) and runs until the home
     // scene is up (the intro has just begun).
     void StartHome();
-    // Runs until the intro has ended and state changes are taken; false when it did not in
-    // `limit` frames.
-    bool UntilHomeSettled(int limit = 600);
 
     Engine::GameObject* Find(const std::string& name) { return game->World().Find(name); }
     UITemplate::GhostAnimatorController& Ghost();

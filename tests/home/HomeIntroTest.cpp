@@ -93,7 +93,7 @@ TEST_F(HomeIntro, TheFifthTapAfterTheIntroReplaysItAndTapsDuringItCountForNothin
     ASSERT_TRUE(Home()._blockAnimation);
     for (int tap = 0; tap < 5; ++tap) TapHome();
     EXPECT_EQ(Home()._clicks, 0) << "taps during the intro";
-    ASSERT_TRUE(UntilHomeSettled());
+    ASSERT_TRUE(game->UntilSettled());
 
     for (int tap = 0; tap < 4; ++tap) TapHome();
     EXPECT_EQ(Home()._clicks, 4);
@@ -118,7 +118,7 @@ TEST_F(HomeIntro, AtFirstStartTheMascotAndTheButtonsWaitBehindTheConsentQuestion
     StartHome();
     ASSERT_NE(Find("ConsentPanel"), nullptr);
     const Engine::Animation* flight = Ghost().Owner().GetComponent<Engine::Animation>();
-    ASSERT_TRUE(UntilHomeSettled()) << "home itself comes up beneath the question";
+    ASSERT_TRUE(game->UntilSettled()) << "home itself comes up beneath the question";
     game->Frames(60);
     EXPECT_EQ(Ghost()._ghostStage, GhostStage::WaitToPlay) << "the mascot waits while the question is up";
     EXPECT_FALSE(flight->IsPlaying());
@@ -137,7 +137,7 @@ TEST_F(HomeIntro, AtFirstStartTheMascotAndTheButtonsWaitBehindTheConsentQuestion
 
 TEST_F(HomeIntro, HomeLeftDuringAReplayComesBackWithTheMascotInItsPlaceAndTapsCounting) {
     StartHome();
-    ASSERT_TRUE(UntilHomeSettled());
+    ASSERT_TRUE(game->UntilSettled());
     const Engine::Animation* flight = Ghost().Owner().GetComponent<Engine::Animation>();
     UITemplate::GhostAnimatorController& ghost = Ghost();
     for (int tap = 0; tap < 5; ++tap) TapHome();
@@ -145,10 +145,10 @@ TEST_F(HomeIntro, HomeLeftDuringAReplayComesBackWithTheMascotInItsPlaceAndTapsCo
     game->Frames(40);  // on its way, large and away from its place
     ASSERT_GT(ghost.Owner().GetTransform().LocalScale().x, 1.05f);
     GameManager::SetGameState(GameState::Settings);  // a replay holds no state change back
-    ASSERT_TRUE(UntilHomeSettled());
+    ASSERT_TRUE(game->UntilSettled());
     ASSERT_EQ(Find("HomePanel"), nullptr);
     GameManager::SetGameState(GameState::Home);
-    ASSERT_TRUE(UntilHomeSettled());
+    ASSERT_TRUE(game->UntilSettled());
     game->Frames(30);
     EXPECT_NEAR(ghost.Owner().GetRectTransform()->anchoredPosition.x, -15.0f, 0.01f);
     EXPECT_NEAR(ghost.Owner().GetRectTransform()->anchoredPosition.y, 100.0f, 0.01f);

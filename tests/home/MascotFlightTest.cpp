@@ -123,7 +123,7 @@ TEST(MascotStartScale, IsTwiceTheCanvasScaleTimesTheAspectMismatch) {
 
 TEST_F(HomeFixture, APlayRequestBeforeTheSetUpIsForgottenOneAfterItFliesAtTheNextFrame) {
     StartHome();
-    ASSERT_TRUE(UntilHomeSettled());
+    ASSERT_TRUE(game->UntilSettled());
     GhostAnimatorController& ghost = Ghost();
     const Engine::Animation* flight = ghost.Owner().GetComponent<Engine::Animation>();
     ghost.Play();

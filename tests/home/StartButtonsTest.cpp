@@ -33,7 +33,7 @@ class StartButtons : public HomeFixture {
 protected:
     void SetUp() override {
         StartHome();
-        ASSERT_TRUE(UntilHomeSettled());
+        ASSERT_TRUE(game->UntilSettled());
         ASSERT_TRUE(game->FramesUntil([&] { return Revealed("RotationMode"); }, 40)) << "the intro's reveal has ended";
         continueButton = Buttons()._continueButton.Get();
         newGameButton = Buttons()._newGameButton.Get();

@@ -44,12 +44,16 @@ void GameHarness::Frames(int count) {
     for (int i = 0; i < count; ++i) _loop->Frame(FRAME_TIME, false);
 }
 
+bool GameHarness::Settled() {
+    return !UITemplate::GameManager::BlockChangeGameState() &&
+           !World().FindObjectOfType<UITemplate::RocketGhostController>();
+}
+
+bool GameHarness::UntilSettled(int limit) { return FramesUntil([this] { return Settled(); }, limit); }
+
 bool GameHarness::UntilHomeUp(int limit) {
-    return FramesUntil([this] {
-        return UITemplate::GameManager::GameState() == UITemplate::GameState::Home &&
-               !UITemplate::GameManager::BlockChangeGameState() &&
-               !World().FindObjectOfType<UITemplate::RocketGhostController>();
-    }, limit);
+    return FramesUntil([this] { return UITemplate::GameManager::GameState() == UITemplate::GameState::Home && Settled(); },
+                       limit);
 }
 
 bool GameHarness::LoadHome() { return Load("HomeScene") && UntilHomeUp(); }

@@ -39,6 +39,11 @@ public:
     void Frames(int count = 1);
     // Runs frames until `done` holds or `limit` frames passed; returns whether it held.
     bool FramesUntil(const std::function<bool()>& done, int limit);
+    // Whether nothing holds screen-state changes back: no panel transition runs and no waiting
+    // mascot is up.
+    bool Settled();
+    // Runs frames until Settled; false when it did not happen within `limit` frames.
+    bool UntilSettled(int limit = HOME_UP_FRAMES);
     // Runs frames until home is up: the home screen is shown, its intro has ended, the waiting
     // mascot (if the buttons waited for a cloud copy) is gone, and state changes are taken again.
     // False when that did not happen within `limit` frames (ten seconds unless told).

@@ -34,11 +34,12 @@ struct OwnSpace {
 }  // namespace
 
 bool UIParticleSystem::Initialize() {
-    _particleSystem = GetComponent<ParticleSystem>();
-    if (!_particleSystem) return false;
-    _particleSystem->drawInWorld = false;
-    _particleSystem->useUnscaledTime = true;
-    _particleSystem->SetScalingMode(ScalingMode::Hierarchy);
+    ParticleSystem* emitter = GetComponent<ParticleSystem>();
+    _particleSystem = emitter;
+    if (!emitter) return false;
+    emitter->drawInWorld = false;
+    emitter->useUnscaledTime = true;
+    emitter->SetScalingMode(ScalingMode::Hierarchy);
     return true;
 }
 
@@ -50,20 +51,22 @@ void UIParticleSystem::Awake() {
 
 SpriteRef UIParticleSystem::MainSprite() const {
     if (!particleSprite.Empty()) return particleSprite;
-    return _particleSystem ? _particleSystem->sprite : SpriteRef{};
+    const ParticleSystem* emitter = _particleSystem.Get();
+    return emitter ? emitter->sprite : SpriteRef{};
 }
 
 void UIParticleSystem::PopulateMesh(std::vector<Vertex>& quads) {
-    if (!_particleSystem) return;
+    const ParticleSystem* emitter = _particleSystem.Get();
+    if (!emitter) return;
     const OwnSpace own(GetTransform());
-    const bool worldSpace = _particleSystem->Simulation().Definition().simulationSpace == SimulationSpace::World;
+    const bool worldSpace = emitter->Simulation().Definition().simulationSpace == SimulationSpace::World;
     // A world-space particle keeps the angle it was born with in the world; a local one turns
     // with the emitter, which is this object.
     const float angleOffset = worldSpace ? -own.angle : 0.0f;
     const float toOwnSize = 1.0f / std::fabs(own.scale.x);
-    for (const Particle& particle : _particleSystem->Particles()) {
-        const Vec2 p = own.FromWorld(_particleSystem->WorldPosition(particle));
-        const float half = 0.5f * _particleSystem->WorldSize(particle) * toOwnSize;
+    for (const Particle& particle : emitter->Particles()) {
+        const Vec2 p = own.FromWorld(emitter->WorldPosition(particle));
+        const float half = 0.5f * emitter->WorldSize(particle) * toOwnSize;
         const Color tint = Multiply(particle.color, color);
         const Rect uv = particle.uv;
         const float u0 = uv.x, v0 = uv.y, u1 = uv.x + uv.width, v1 = uv.y + uv.height;

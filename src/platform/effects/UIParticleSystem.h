@@ -5,6 +5,7 @@
 // scale with the hierarchy (a panel growing in grows its sparkles too) and not to draw in the world.
 #pragma once
 
+#include "platform/core/Ref.h"
 #include "platform/ui/Graphic.h"
 
 namespace Engine {
@@ -35,7 +36,8 @@ public:
     static void Register(ComponentRegistry& registry);
 
 private:
-    ParticleSystem* _particleSystem = nullptr;  // on the same object, so it lives as long as this
+    // On the same object; a reference, as the emitter may be removed without the graphic.
+    Ref<ParticleSystem> _particleSystem;
 };
 
 }  // namespace Engine

@@ -154,6 +154,16 @@ TEST_F(UiParticleGraphic, KeepsMovingWhileTheGameIsPaused) {
     EXPECT_NEAR(std::hypot(centre.x, centre.y), 50.0f, 1.0f) << "half a second of real time at 100 units per second";
 }
 
+TEST_F(UiParticleGraphic, AnEmitterRemovedOnItsOwnLeavesTheGraphicDrawingNothing) {
+    UIParticleSystem& graphic = Make(StillParticles(20.0f));
+    Frames(1, 1.0f / 60.0f);
+    emitter->Emit(3);
+    ASSERT_EQ(Quads(graphic).size(), 12u);
+    world.Destroy(*emitter);
+    Frames(1, 1.0f / 60.0f);
+    EXPECT_TRUE(Quads(graphic).empty());
+}
+
 TEST_F(UiParticleGraphic, WithoutAnEmitterItDisablesItself) {
     TestSupport::LogGuard log;
     log.Expect("UIParticleSystem on lonely has no ParticleSystem");
