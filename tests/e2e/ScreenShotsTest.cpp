@@ -5,6 +5,7 @@
 // the board sits in the middle, that beside the portrait game area of a landscape window there is
 // only the dark background (no button, no text), and that a panel over the level darkens that
 // background too.
+#include "support/ImageChecks.h"
 #include "support/ProgramLauncher.h"
 #include "support/TempFolder.h"
 
@@ -71,19 +72,6 @@ double MeanOutside(const Engine::Image& image, const Engine::PixelRect& area) {
     return count > 0 ? sum / static_cast<double>(count) : -1.0;
 }
 
-// The brightest channel of any pixel outside `area`; 0 when the area covers the image.
-int BrightestOutside(const Engine::Image& image, const Engine::PixelRect& area) {
-    int brightest = 0;
-    for (int y = 0; y < image.height; ++y) {
-        for (int x = 0; x < image.width; ++x) {
-            if (x >= area.x && x < area.x + area.width && y >= area.y && y < area.y + area.height) continue;
-            const uint8_t* p = &image.pixels[(static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)) * 4];
-            brightest = std::max({brightest, static_cast<int>(p[0]), static_cast<int>(p[1]), static_cast<int>(p[2])});
-        }
-    }
-    return brightest;
-}
-
 // The background art and the dialog's shade stay below this; buttons and texts are far brighter.
 constexpr int DARK_BACKGROUND = 100;
 
@@ -112,7 +100,7 @@ protected:
         ASSERT_TRUE(image.has_value()) << file;
         EXPECT_EQ(image->width, Screen().width) << file;
         EXPECT_EQ(image->height, Screen().height) << file;
-        EXPECT_LT(BrightestOutside(*image, GameArea()), DARK_BACKGROUND) << file << ": only the background beside the game";
+        EXPECT_LT(TestSupport::BrightestOutside(*image, GameArea()), DARK_BACKGROUND) << file << ": only the background beside the game";
     }
     // Beside the game area, `file` (a panel over the level) is darker than the level alone.
     void ExpectShadeBeside(const std::string& file, double levelAlone) const {

@@ -17,6 +17,7 @@
 #include "profile/ProgressKeys.h"
 #include "puzzle/LevelNavigation.h"
 #include "support/LogGuard.h"
+#include "support/ImageChecks.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -35,19 +36,6 @@ struct Shape {
     int width;
     int height;
 };
-
-// The brightest channel of any pixel outside `area`; 0 when the area covers the image.
-int BrightestOutside(const Engine::Image& image, const Engine::PixelRect& area) {
-    int brightest = 0;
-    for (int y = 0; y < image.height; ++y) {
-        for (int x = 0; x < image.width; ++x) {
-            if (x >= area.x && x < area.x + area.width && y >= area.y && y < area.y + area.height) continue;
-            const uint8_t* p = &image.pixels[(static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)) * 4];
-            brightest = std::max({brightest, static_cast<int>(p[0]), static_cast<int>(p[1]), static_cast<int>(p[2])});
-        }
-    }
-    return brightest;
-}
 
 class EndGameScreens : public ::testing::TestWithParam<Shape> {
 protected:
@@ -110,7 +98,7 @@ TEST_P(EndGameScreens, FinishedAndNotSharedAndTheStarsBurst) {
     ASSERT_TRUE(shot.has_value()) << "a share leaves the screenshot in the data folder";
     EXPECT_EQ(shot->width, GetParam().width);
     EXPECT_EQ(shot->height, GetParam().height);
-    EXPECT_LT(BrightestOutside(*shot, GameArea()), 100) << "only the dark background beside the game";
+    EXPECT_LT(TestSupport::BrightestOutside(*shot, GameArea()), 100) << "only the dark background beside the game";
 
     auto* star = loop.World().Find("Star")->GetComponent<UITemplate::StarEasterEggCollection>();
     for (int tap = 0; tap < UITemplate::StarEasterEggCollection::TAPS_TO_SHOW; ++tap) star->ClickOnStar();
