@@ -1,8 +1,11 @@
 #include "app/CommandLine.h"
 
+#include "platform/base/FloatText.h"
+
 #include <charconv>
 #include <functional>
 #include <map>
+#include <type_traits>
 
 namespace App {
 namespace {
@@ -10,7 +13,13 @@ namespace {
 template <typename T>
 bool ParseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    std::from_chars_result result;
+    if constexpr (std::is_floating_point_v<T>) {
+        result = Engine::FloatFromChars(text.data(), end, out);
+    } else {
+        result = std::from_chars(text.data(), end, out);
+    }
+    const auto [ptr, ec] = result;
     return ec == std::errc() && ptr == end;
 }
 

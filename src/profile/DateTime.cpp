@@ -164,7 +164,7 @@ TimeSpan DateTime::operator-(const DateTime& earlier) const {
 
 std::weak_ordering DateTime::operator<=>(const DateTime& other) const {
     const bool zonesKnown = ZoneKnown() && other.ZoneKnown();
-    return std::weak_order(ComparableTicks(zonesKnown), other.ComparableTicks(zonesKnown));
+    return ComparableTicks(zonesKnown) <=> other.ComparableTicks(zonesKnown);
 }
 
 }  // namespace UITemplate

@@ -282,7 +282,9 @@ TEST_F(StarEasterEgg, SixQuickTapsOnTheEndScreensStarBurstItsParticles) {
         SCOPED_TRACE(c.name);
         OpenAfter("LP", 4, 40);
         EXPECT_EQ(TapStar(star, star + "/Burst", c.taps, c.gapFrames), c.burst);
-        if (c.burst) EXPECT_EQ(Egg(star).Clicks(), 0) << "the taps that played it are used up";
+        if (c.burst) {
+            EXPECT_EQ(Egg(star).Clicks(), 0) << "the taps that played it are used up";
+        }
     }
 }
 

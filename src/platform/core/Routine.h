@@ -4,7 +4,21 @@
 // A routine is started by Component::StartCoroutine, which hands it to the world's scheduler.
 #pragma once
 
+#if __has_include(<coroutine>)
 #include <coroutine>
+namespace Engine::Coroutines {
+using std::coroutine_handle;
+using std::suspend_always;
+}  // namespace Engine::Coroutines
+#else
+// The web toolchain's libc++ still keeps the coroutine library under std::experimental.
+#include <experimental/coroutine>
+namespace Engine::Coroutines {
+using std::experimental::coroutine_handle;
+using std::experimental::suspend_always;
+}  // namespace Engine::Coroutines
+#endif
+
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -20,7 +34,7 @@ struct RoutineWait {
     double until = 0.0;            // Seconds / RealSeconds: the clock value to reach
     int64_t frame = 0;             // NextFrame: the frame in which it suspended
     std::function<bool()> condition;
-    std::coroutine_handle<> child;  // Child: the nested routine, owned by the scheduler once taken
+    Coroutines::coroutine_handle<> child;  // Child: the nested routine, owned by the scheduler once taken
 };
 
 class Routine {
@@ -29,12 +43,12 @@ public:
         RoutineWait wait;
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        Coroutines::suspend_always initial_suspend() noexcept { return {}; }
+        Coroutines::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = Coroutines::coroutine_handle<promise_type>;
 
     Routine() = default;
     explicit Routine(Handle handle) : _handle(handle) {}

@@ -2,6 +2,7 @@
 // viewBox, or a PNG header; cached per file.
 #include "platform/ui/SpriteNativeSize.h"
 
+#include "platform/base/FloatText.h"
 #include "platform/base/Log.h"
 #include "platform/core/Resources.h"
 
@@ -21,7 +22,7 @@ std::optional<float> ParseNumber(std::string_view text) {
     size_t start = 0;
     while (start < text.size() && (text[start] == ' ' || text[start] == ',')) ++start;
     float value = 0.0f;
-    const auto result = std::from_chars(text.data() + start, text.data() + text.size(), value);
+    const auto result = FloatFromChars(text.data() + start, text.data() + text.size(), value);
     if (result.ec != std::errc() || !std::isfinite(value) || value <= 0.0f) return std::nullopt;
     return value;
 }
@@ -49,7 +50,7 @@ std::optional<Vec2> ViewBoxSize(std::string_view viewBox) {
     const char* end = viewBox.data() + viewBox.size();
     for (float& number : numbers) {
         while (cursor < end && (*cursor == ' ' || *cursor == ',')) ++cursor;
-        const auto result = std::from_chars(cursor, end, number);
+        const auto result = FloatFromChars(cursor, end, number);
         if (result.ec != std::errc()) return std::nullopt;
         cursor = result.ptr;
     }
