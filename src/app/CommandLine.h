@@ -9,6 +9,9 @@
 
 namespace App {
 
+// The most rounds `--repeat` plays.
+constexpr int MAX_AUTOPLAY_ROUNDS = 1000;
+
 struct Options {
     bool help = false;
     bool version = false;
@@ -26,6 +29,7 @@ struct Options {
     std::string screenshot;
     std::string dump;
     std::string autoplay;
+    std::optional<int> rounds;          // how many times the bot plays the autoplay list (once)
     std::optional<double> adLoadDelay;  // seconds the house ads take to load
     std::string adFail;                 // "load", "show" or empty: which house-ad step fails
     std::string cloudDir;               // empty: the "CloudFolder" preference or <data-dir>/cloud

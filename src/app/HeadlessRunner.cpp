@@ -8,25 +8,16 @@
 #include "platform/core/Resources.h"
 #include "platform/core/Time.h"
 
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 namespace App {
 namespace {
 
 std::optional<std::vector<ScriptCommand>> LoadScript(const std::string& file) {
     if (file.empty()) return std::vector<ScriptCommand>{};
-    std::ifstream in(file);
-    if (!in) {
-        std::cerr << "pathwell: cannot read script " << file << '\n';
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    ScriptParse parsed = ParseScript(text.str());
+    ScriptParse parsed = ReadScriptFile(file);
     if (!parsed.error.empty()) {
-        std::cerr << "pathwell: " << file << ": " << parsed.error << '\n';
+        std::cerr << "pathwell: " << parsed.error << '\n';
         return std::nullopt;
     }
     return std::move(parsed.commands);
