@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,14 +23,15 @@ struct Round {
 
 // The autoplay summary lines: "round 2 of 3: 200 passed, 0 failed, resident memory 57380 KiB".
 std::vector<Round> RoundsOf(const std::string& output) {
-    static const std::regex summary(R"(^round (\d+) of \d+: (\d+) passed, (\d+) failed, resident memory (\d+) KiB$)");
     std::vector<Round> rounds;
     std::istringstream lines(output);
     std::string line;
-    std::smatch match;
     while (std::getline(lines, line)) {
-        if (!std::regex_match(line, match, summary)) continue;
-        rounds.push_back({std::stoi(match[1]), std::stoi(match[2]), std::stoi(match[3]), std::stoll(match[4])});
+        Round round;
+        int used = 0;
+        const int read = std::sscanf(line.c_str(), "round %d of %*d: %d passed, %d failed, resident memory %lld KiB%n",
+                                     &round.number, &round.passed, &round.failed, &round.residentKiB, &used);
+        if (read == 4 && used == static_cast<int>(line.size())) rounds.push_back(round);
     }
     return rounds;
 }
