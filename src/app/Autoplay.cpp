@@ -194,7 +194,7 @@ int RunAutoplay(const Options& options) {
     GameHost host(MakeHostSettings(options, true));
     if (!host.Ok()) return 1;
     Engine::QuitSignals::GameRunning();
-    Autoplayer bot(host.Loop(), options.dt);
+    Autoplayer bot(host.Loop(), FixedFrameTime(options));
     const int rounds = options.rounds.value_or(1);
     RoundTally total;
     for (int round = 1; round <= rounds && !total.interrupted; ++round) {

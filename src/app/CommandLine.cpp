@@ -118,6 +118,10 @@ bool LooksLikeAnOption(const std::string& value) { return value.starts_with("--"
 std::string CombinationError(const Options& options) {
     const bool autoplay = !options.autoplay.empty();
     if (options.rounds && !autoplay) return "--repeat needs --autoplay";
+    if (!autoplay && !options.headless) {
+        if (options.dt) return "--dt needs --headless or --autoplay (a window runs in real time)";
+        if (options.width > 0) return "--size needs --headless or --autoplay (a window keeps the size the player gave it)";
+    }
     const struct {
         bool given;
         const char* flag;

@@ -18,14 +18,16 @@ TEST(CommandLine, AcceptedValuesReachTheOptions) {
         std::function<bool(const Options&)> read;
     };
     const Case cases[] = {
-        {{"--dt", "0.0001"}, [](const Options& o) { return std::abs(o.dt - 0.0001f) < 1e-9f; }},
-        {{"--dt", "1"}, [](const Options& o) { return o.dt == 1.0f; }},
-        {{"--dt", "0.05"}, [](const Options& o) { return o.dt == 0.05f; }},
+        {{"--headless", "--dt", "0.0001"}, [](const Options& o) { return std::abs(*o.dt - 0.0001f) < 1e-9f; }},
+        {{"--headless", "--dt", "1"}, [](const Options& o) { return o.dt == 1.0f; }},
+        {{"--autoplay", "LP1", "--dt", "0.05"}, [](const Options& o) { return o.dt == 0.05f; }},
+        {{"--headless"}, [](const Options& o) { return App::FixedFrameTime(o) == 1.0f / 60.0f; }},
         {{"--ad-delay", "0"}, [](const Options& o) { return o.adLoadDelay == 0.0; }},
         {{"--ad-delay", "2.5"}, [](const Options& o) { return o.adLoadDelay == 2.5; }},
         {{"--seed", "18446744073709551615"}, [](const Options& o) { return o.seed == UINT64_MAX; }},
         {{"--frames", "9223372036854775807"}, [](const Options& o) { return o.frames == INT64_MAX; }},
-        {{"--size", "8192x1"}, [](const Options& o) { return o.width == 8192 && o.height == 1; }},
+        {{"--headless", "--size", "8192x1"}, [](const Options& o) { return o.width == 8192 && o.height == 1; }},
+        {{"--autoplay", "RP", "--size", "720x1280"}, [](const Options& o) { return o.width == 720 && o.height == 1280; }},
         {{"--autoplay", "LP1", "--repeat", "3"}, [](const Options& o) { return o.autoplay == "LP1" && o.rounds == 3; }},
         {{"--repeat", "1000", "--autoplay", "all"}, [](const Options& o) { return o.rounds == 1000; }},
         {{"--autoplay", "all"}, [](const Options& o) { return !o.rounds; }},
@@ -100,6 +102,8 @@ TEST(CommandLine, AnOptionTheChosenRunWouldNotUseIsRefused) {
     };
     const Case cases[] = {
         {{"--repeat", "3"}, "--repeat needs --autoplay"},
+        {{"--dt", "0.01"}, "--dt needs --headless or --autoplay (a window runs in real time)"},
+        {{"--size", "720x1280", "--frames", "3"}, "--size needs --headless or --autoplay (a window keeps the size the player gave it)"},
         {{"--headless", "--repeat", "1"}, "--repeat needs --autoplay"},
         {{"--script", "s.txt"}, "--script needs --headless"},
         {{"--screenshot", "s.png"}, "--screenshot needs --headless"},
