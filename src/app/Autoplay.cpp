@@ -4,6 +4,7 @@
 #include "app/HostSetup.h"
 #include "levels/GameModes.h"
 #include "levels/LevelName.h"
+#include "platform/app/ProcessMemory.h"
 #include "platform/app/QuitSignals.h"
 #include "platform/app/SdlPlatform.h"
 #include "platform/base/Log.h"
@@ -40,10 +41,19 @@ bool BoardIdle() {
     return manager && manager->AwaitsMove();
 }
 
+// A level of the game's table: "LP9_level-1" is a well-formed name of a pack the game has not.
+bool IsLevelOfTheGame(const Levels::LevelName& name) {
+    const Levels::ModeSize& mode = Levels::ModeOf(name.mode);
+    return name.pack <= mode.packs && name.level <= mode.levelsPerPack;
+}
+
 }  // namespace
 
 std::vector<std::string> ExpandLevelList(const std::string& list) {
-    if (Levels::ParseLevelName(list)) return {list};
+    if (const std::optional<Levels::LevelName> name = Levels::ParseLevelName(list)) {
+        if (!IsLevelOfTheGame(*name)) return {};
+        return {list};
+    }
     std::vector<std::string> levels;
     for (const Levels::ModeSize& mode : Levels::MODES) {
         const std::string code(mode.code);
@@ -132,6 +142,47 @@ AutoplayResult Autoplayer::Play(const std::string& level) {
     return result;
 }
 
+namespace {
+
+struct RoundTally {
+    int passed = 0;
+    int failed = 0;
+    bool interrupted = false;  // a quit signal stopped the round before its last level
+};
+
+// Plays every level of the list once, printing a line per level.
+RoundTally PlayRound(Autoplayer& bot, const std::vector<std::string>& levels) {
+    RoundTally tally;
+    for (const std::string& level : levels) {
+        if (GameLoop::CloseRequested()) {
+            tally.interrupted = true;
+            break;
+        }
+        const AutoplayResult result = bot.Play(level);
+        const bool ok = result.solved && result.stars == 3;
+        ok ? ++tally.passed : ++tally.failed;
+        std::printf("%s: %s, %d moves, %d stars, %lld frames%s%s\n", result.level.c_str(),
+                    result.solved ? "solved" : "failed", result.moves, result.stars,
+                    static_cast<long long>(result.frames), result.reason.empty() ? "" : ": ", result.reason.c_str());
+        if (result.solved && result.stars != 3) std::printf("%s: only %d of 3 stars\n", level.c_str(), result.stars);
+        std::fflush(stdout);
+    }
+    return tally;
+}
+
+// "round 2 of 3: 200 passed, 0 failed, resident memory 97612 KiB": a soak compares the memory
+// of the rounds to find what a level leaves behind.
+void PrintRoundSummary(int round, int rounds, const RoundTally& tally) {
+    std::printf("round %d of %d: %d passed, %d failed", round, rounds, tally.passed, tally.failed);
+    if (const std::optional<uint64_t> resident = Engine::ResidentBytes()) {
+        std::printf(", resident memory %llu KiB", static_cast<unsigned long long>(*resident / 1024));
+    }
+    std::printf("\n");
+    std::fflush(stdout);
+}
+
+}  // namespace
+
 int RunAutoplay(const Options& options) {
     const std::vector<std::string> levels = ExpandLevelList(options.autoplay);
     if (levels.empty()) {
@@ -143,24 +194,19 @@ int RunAutoplay(const Options& options) {
     GameHost host(MakeHostSettings(options, true));
     if (!host.Ok()) return 1;
     Engine::QuitSignals::GameRunning();
-    Autoplayer bot(host.Loop(), options.dt);
-    int passed = 0;
-    int failed = 0;
-    for (const std::string& level : levels) {
-        if (GameLoop::CloseRequested()) break;
-        const AutoplayResult result = bot.Play(level);
-        const bool ok = result.solved && result.stars == 3;
-        ok ? ++passed : ++failed;
-        std::printf("%s: %s, %d moves, %d stars, %lld frames%s%s\n", result.level.c_str(),
-                    result.solved ? "solved" : "failed", result.moves, result.stars,
-                    static_cast<long long>(result.frames), result.reason.empty() ? "" : ": ", result.reason.c_str());
-        if (result.solved && result.stars != 3) std::printf("%s: only %d of 3 stars\n", level.c_str(), result.stars);
-        std::fflush(stdout);
+    Autoplayer bot(host.Loop(), FixedFrameTime(options));
+    const int rounds = options.rounds.value_or(1);
+    RoundTally total;
+    for (int round = 1; round <= rounds && !total.interrupted; ++round) {
+        const RoundTally tally = PlayRound(bot, levels);
+        total.passed += tally.passed;
+        total.failed += tally.failed;
+        total.interrupted = tally.interrupted;
+        if (!tally.interrupted) PrintRoundSummary(round, rounds, tally);
     }
-    std::printf("%d passed, %d failed\n", passed, failed);
-    const bool allPlayed = passed + failed == static_cast<int>(levels.size());
-    if (!allPlayed) std::printf("stopped by a signal before the last level\n");
-    return failed == 0 && allPlayed ? 0 : 1;
+    std::printf("%d passed, %d failed\n", total.passed, total.failed);
+    if (total.interrupted) std::printf("stopped by a signal before the last level\n");
+    return total.failed == 0 && !total.interrupted ? 0 : 1;
 }
 
 }  // namespace App

@@ -44,11 +44,12 @@ private:
 };
 
 // The levels a list names: a level ("LP1_level-3"), a pack ("LP3"), a mode ("RP") or "all";
-// nothing when the list names none.
+// nothing when the list names none of the game's levels.
 std::vector<std::string> ExpandLevelList(const std::string& list);
 
-// Runs the bot headless over `options.autoplay`; prints one line per level and a closing
-// "N passed, N failed"; exit code 0 only when every level passed.
+// Runs the bot headless over `options.autoplay`, `options.rounds` times in one process; prints
+// one line per level, a summary with the resident memory after each round and a closing
+// "N passed, N failed" over all rounds; exit code 0 only when every level passed every time.
 int RunAutoplay(const Options& options);
 
 }  // namespace App

@@ -1,33 +1,29 @@
 #include "app/CommandLine.h"
 
-#include "platform/base/FloatText.h"
+#include "app/NumberText.h"
 
-#include <charconv>
 #include <functional>
 #include <map>
-#include <type_traits>
 
 namespace App {
 namespace {
 
-template <typename T>
-bool ParseNumber(const std::string& text, T& out) {
-    const char* end = text.data() + text.size();
-    std::from_chars_result result;
-    if constexpr (std::is_floating_point_v<T>) {
-        result = Engine::FloatFromChars(text.data(), end, out);
-    } else {
-        result = std::from_chars(text.data(), end, out);
-    }
-    const auto [ptr, ec] = result;
-    return ec == std::errc() && ptr == end;
-}
-
 bool ParseSize(const std::string& text, int& width, int& height) {
     const size_t x = text.find('x');
     if (x == std::string::npos) return false;
-    return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) && width > 0 &&
-           height > 0 && width <= 8192 && height <= 8192;
+    const std::optional<int> w = ParseWholeNumber<int>(std::string_view(text).substr(0, x));
+    const std::optional<int> h = ParseWholeNumber<int>(std::string_view(text).substr(x + 1));
+    if (!w || !h || *w <= 0 || *h <= 0 || *w > 8192 || *h > 8192) return false;
+    width = *w;
+    height = *h;
+    return true;
+}
+
+// A finite number from `low` to `high`; nothing for anything else.
+std::optional<double> NumberFromTo(const std::string& text, double low, double high) {
+    const std::optional<double> number = ParseFiniteNumber(text);
+    if (!number || *number < low || *number > high) return std::nullopt;
+    return number;
 }
 
 // "http://host[:port]" or "https://...", as the game's server is reached.
@@ -40,48 +36,62 @@ bool IsServerAddress(const std::string& text) {
 
 using ValueHandler = std::function<std::string(Options&, const std::string&)>;
 
+// An option whose value is a name or a path. An empty value is refused: taken as given it would
+// quietly mean the option's default, which is not what whoever wrote the option asked for.
+ValueHandler TextOption(std::string Options::*field, const std::string& flag, const std::string& what) {
+    return [=](Options& o, const std::string& v) {
+        if (v.empty()) return flag + " expects " + what + ", not an empty value";
+        o.*field = v;
+        return std::string();
+    };
+}
+
 const std::map<std::string, ValueHandler>& ValueFlags() {
     static const std::map<std::string, ValueHandler> flags = {
-        {"--data-dir", [](Options& o, const std::string& v) { o.dataDir = v; return std::string(); }},
+        {"--data-dir", TextOption(&Options::dataDir, "--data-dir", "a folder")},
         {"--size",
          [](Options& o, const std::string& v) {
              return ParseSize(v, o.width, o.height) ? std::string() : "--size expects WxH, for example 1080x1920";
          }},
         {"--dt",
          [](Options& o, const std::string& v) {
-             double dt = 0;
-             if (!ParseNumber(v, dt) || dt <= 0.0 || dt > 1.0) return std::string("--dt expects seconds between 0 and 1");
-             o.dt = static_cast<float>(dt);
+             // Below a ten-thousandth of a second a frame moves nothing the game can show.
+             const std::optional<double> dt = NumberFromTo(v, 0.0001, 1.0);
+             if (!dt) return std::string("--dt expects seconds from 0.0001 to 1 (1/60 is 0.0166667)");
+             o.dt = static_cast<float>(*dt);
              return std::string();
          }},
         {"--seed",
          [](Options& o, const std::string& v) {
-             uint64_t seed = 0;
-             if (!ParseNumber(v, seed)) return std::string("--seed expects a whole number");
-             o.seed = seed;
-             return std::string();
+             o.seed = ParseWholeNumber<uint64_t>(v);
+             return o.seed ? std::string() : "--seed expects a whole number from 0 to 18446744073709551615";
          }},
-        {"--scene", [](Options& o, const std::string& v) { o.scene = v; return std::string(); }},
-        {"--lang", [](Options& o, const std::string& v) { o.lang = v; return std::string(); }},
+        {"--scene", TextOption(&Options::scene, "--scene", "a scene name")},
+        {"--lang", TextOption(&Options::lang, "--lang", "a language code")},
         {"--frames",
          [](Options& o, const std::string& v) {
-             int64_t frames = 0;
-             if (!ParseNumber(v, frames) || frames < 1) return std::string("--frames expects a number above 0");
+             const std::optional<int64_t> frames = ParseWholeNumber<int64_t>(v);
+             if (!frames || *frames < 1) return std::string("--frames expects a whole number above 0");
              o.frames = frames;
              return std::string();
          }},
-        {"--script", [](Options& o, const std::string& v) { o.script = v; return std::string(); }},
-        {"--screenshot", [](Options& o, const std::string& v) { o.screenshot = v; return std::string(); }},
-        {"--dump", [](Options& o, const std::string& v) { o.dump = v; return std::string(); }},
-        {"--autoplay", [](Options& o, const std::string& v) { o.autoplay = v; return std::string(); }},
+        {"--script", TextOption(&Options::script, "--script", "a file")},
+        {"--screenshot", TextOption(&Options::screenshot, "--screenshot", "a file")},
+        {"--dump", TextOption(&Options::dump, "--dump", "a file")},
+        {"--autoplay", TextOption(&Options::autoplay, "--autoplay", "a level, a pack, a mode or all")},
+        {"--repeat",
+         [](Options& o, const std::string& v) {
+             const std::optional<int> rounds = ParseWholeNumber<int>(v);
+             if (!rounds || *rounds < 1 || *rounds > MAX_AUTOPLAY_ROUNDS) {
+                 return "--repeat expects a number of rounds from 1 to " + std::to_string(MAX_AUTOPLAY_ROUNDS);
+             }
+             o.rounds = rounds;
+             return std::string();
+         }},
         {"--ad-delay",
          [](Options& o, const std::string& v) {
-             double seconds = 0;
-             if (!ParseNumber(v, seconds) || seconds < 0.0 || seconds > 600.0) {
-                 return std::string("--ad-delay expects seconds from 0 to 600");
-             }
-             o.adLoadDelay = seconds;
-             return std::string();
+             o.adLoadDelay = NumberFromTo(v, 0.0, 600.0);
+             return o.adLoadDelay ? std::string() : "--ad-delay expects seconds from 0 to 600";
          }},
         {"--ad-fail",
          [](Options& o, const std::string& v) {
@@ -89,7 +99,7 @@ const std::map<std::string, ValueHandler>& ValueFlags() {
              o.adFail = v;
              return std::string();
          }},
-        {"--cloud-dir", [](Options& o, const std::string& v) { o.cloudDir = v; return std::string(); }},
+        {"--cloud-dir", TextOption(&Options::cloudDir, "--cloud-dir", "a folder")},
         {"--game-service",
          [](Options& o, const std::string& v) {
              if (!IsServerAddress(v)) return std::string("--game-service expects an http:// or https:// address");
@@ -98,6 +108,37 @@ const std::map<std::string, ValueHandler>& ValueFlags() {
          }},
     };
     return flags;
+}
+
+// A value that is itself an option ("--dump --frames 3") means the value was left out.
+bool LooksLikeAnOption(const std::string& value) { return value.starts_with("--"); }
+
+// Rules between options, checked once the whole line is read: an option the chosen run would
+// not use is refused rather than quietly dropped.
+std::string CombinationError(const Options& options) {
+    const bool autoplay = !options.autoplay.empty();
+    if (options.rounds && !autoplay) return "--repeat needs --autoplay";
+    if (!autoplay && !options.headless) {
+        if (options.dt) return "--dt needs --headless or --autoplay (a window runs in real time)";
+        if (options.width > 0) return "--size needs --headless or --autoplay (a window keeps the size the player gave it)";
+    }
+    const struct {
+        bool given;
+        const char* flag;
+    } headlessOnly[] = {
+        {!options.script.empty(), "--script"},
+        {!options.screenshot.empty(), "--screenshot"},
+        {!options.dump.empty(), "--dump"},
+    };
+    for (const auto& option : headlessOnly) {
+        if (!option.given) continue;
+        if (autoplay) return std::string(option.flag) + " cannot be used with --autoplay (the bot plays its own input)";
+        if (!options.headless) return std::string(option.flag) + " needs --headless";
+    }
+    if (autoplay && (options.frames || !options.scene.empty() || options.timing)) {
+        return "--autoplay chooses its own scenes and frames: leave out --scene, --frames and --timing";
+    }
+    return {};
 }
 
 }  // namespace
@@ -116,7 +157,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         } else if (flag == "--timing") {
             options.timing = true;
         } else if (const auto it = ValueFlags().find(flag); it != ValueFlags().end()) {
-            if (i + 1 >= arguments.size()) {
+            if (i + 1 >= arguments.size() || LooksLikeAnOption(arguments[i + 1])) {
                 result.error = flag + " needs a value";
                 return result;
             }
@@ -127,6 +168,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             return result;
         }
     }
+    result.error = CombinationError(options);
     return result;
 }
 
@@ -141,7 +183,7 @@ Pathwell, a sliding-track puzzle game. Without options it opens the game window.
                       (default: $XDG_DATA_HOME/pathwell or ~/.local/share/pathwell)
   --headless          no window: dummy video and audio, software renderer, fixed time step
   --size WxH          screen size in pixels (headless default 1080x1920)
-  --dt SECONDS        fixed frame time (headless default 1/60)
+  --dt SECONDS        fixed frame time, 0.0001 to 1 (headless default 1/60)
   --seed N            random seed
   --scene NAME        start in this scene instead of the start-up scene
   --lang CODE         system language to report, as a device would (en, de, ru, ...)
@@ -151,6 +193,8 @@ Pathwell, a sliding-track puzzle game. Without options it opens the game window.
   --dump FILE         write the state of the last frame as JSON (see docs/dump.md)
   --autoplay LIST     let the bot solve levels through pointer input: a level (LP1_level-1),
                       a pack (LP3), a mode (RP) or all; prints one line per level
+  --repeat N          with --autoplay: play the list N times in one process (1 to 1000),
+                      with a summary and the resident memory after each round
   --timing            print how long start-up and frames took
   --ad-delay SECONDS  how long the house advertisements take to load (default 1)
   --ad-fail STEP      make every house advertisement fail to load or to show (load, show)

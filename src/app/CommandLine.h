@@ -9,6 +9,9 @@
 
 namespace App {
 
+// The most rounds `--repeat` plays.
+constexpr int MAX_AUTOPLAY_ROUNDS = 1000;
+
 struct Options {
     bool help = false;
     bool version = false;
@@ -17,7 +20,7 @@ struct Options {
     std::string dataDir;            // empty: the platform's user data folder
     int width = 0;                  // 0: the runner's default (headless 1080x1920)
     int height = 0;
-    float dt = 1.0f / 60.0f;
+    std::optional<float> dt;        // the fixed frame time in seconds (see FixedFrameTime)
     std::optional<uint64_t> seed;
     std::string scene;              // empty: the start-up scene
     std::string lang;               // empty: the system's language
@@ -26,6 +29,7 @@ struct Options {
     std::string screenshot;
     std::string dump;
     std::string autoplay;
+    std::optional<int> rounds;          // how many times the bot plays the autoplay list (once)
     std::optional<double> adLoadDelay;  // seconds the house ads take to load
     std::string adFail;                 // "load", "show" or empty: which house-ad step fails
     std::string cloudDir;               // empty: the "CloudFolder" preference or <data-dir>/cloud
@@ -38,6 +42,10 @@ struct ParseResult {
 };
 
 ParseResult ParseCommandLine(const std::vector<std::string>& arguments);
+
+// The frame time of a headless run and of the bot, in seconds: --dt, else 1/60. A run in a window
+// takes the time that really passed.
+inline float FixedFrameTime(const Options& options) { return options.dt.value_or(1.0f / 60.0f); }
 std::string HelpText();
 
 }  // namespace App

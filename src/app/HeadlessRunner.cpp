@@ -8,25 +8,16 @@
 #include "platform/core/Resources.h"
 #include "platform/core/Time.h"
 
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 namespace App {
 namespace {
 
 std::optional<std::vector<ScriptCommand>> LoadScript(const std::string& file) {
     if (file.empty()) return std::vector<ScriptCommand>{};
-    std::ifstream in(file);
-    if (!in) {
-        std::cerr << "pathwell: cannot read script " << file << '\n';
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    ScriptParse parsed = ParseScript(text.str());
+    ScriptParse parsed = ReadScriptFile(file);
     if (!parsed.error.empty()) {
-        std::cerr << "pathwell: " << file << ": " << parsed.error << '\n';
+        std::cerr << "pathwell: " << parsed.error << '\n';
         return std::nullopt;
     }
     return std::move(parsed.commands);
@@ -48,6 +39,7 @@ int RunHeadless(const Options& options) {
     const bool scripted = !commands->empty();
     // Without a script or a frame count a headless run shows one frame.
     const int64_t frameLimit = options.frames.value_or(scripted ? INT64_MAX : 1);
+    const float dt = FixedFrameTime(options);
 
     Engine::SdlPlatform platform(true);
     if (!platform.Ok()) return 1;
@@ -59,7 +51,7 @@ int RunHeadless(const Options& options) {
     ScriptPlayer player(std::move(*commands));
     bool ok = true;
     for (int64_t frame = 1; frame <= frameLimit && !GameLoop::CloseRequested(); ++frame) {
-        ScriptPlayer::FramePlan plan = player.BeforeFrame(Engine::Time::UnscaledTime() + options.dt);
+        ScriptPlayer::FramePlan plan = player.BeforeFrame(Engine::Time::UnscaledTime() + dt);
         const bool lastFrame = frame == frameLimit || plan.quit || (scripted && player.Finished());
         if (lastFrame && !options.screenshot.empty()) {
             plan.draw = true;
@@ -68,7 +60,7 @@ int RunHeadless(const Options& options) {
         if (lastFrame && !options.dump.empty()) plan.dumps.push_back(options.dump);
 
         const double frameStart = Engine::SdlPlatform::Now();
-        host.Frame(options.dt, plan.draw);
+        host.Frame(dt, plan.draw);
         timing.FrameEnded(frameStart);
 
         ok &= WriteOutputs(host, plan.screenshots, plan.dumps);

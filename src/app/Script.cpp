@@ -1,5 +1,10 @@
 #include "app/Script.h"
 
+#include "app/NumberText.h"
+
+#include <cmath>
+#include <fstream>
+#include <limits>
 #include <map>
 #include <sstream>
 
@@ -60,31 +65,46 @@ std::string RestOfLine(std::istringstream& in) {
     return rest;
 }
 
-bool ReadNumber(std::istringstream& in, float& out) {
+// The next word as a number from `low` to `high`.
+bool ReadNumber(std::istringstream& in, double low, double high, double& out) {
     std::string word;
     if (!(in >> word)) return false;
-    try {
-        size_t used = 0;
-        out = std::stof(word, &used);
-        return used == word.size();
-    } catch (...) {
-        return false;
-    }
+    const std::optional<double> number = ParseFiniteNumber(word);
+    if (!number || *number < low || *number > high) return false;
+    out = *number;
+    return true;
+}
+
+// A coordinate: any finite number a float holds, tiny (denormal) ones included.
+bool ReadCoordinate(std::istringstream& in, float& out) {
+    constexpr double LARGEST = std::numeric_limits<float>::max();
+    double number = 0.0;
+    if (!ReadNumber(in, -LARGEST, LARGEST, number)) return false;
+    out = static_cast<float>(number);
+    return true;
 }
 
 std::string ParseArguments(const Syntax& syntax, std::istringstream& in, ScriptCommand& command) {
     switch (syntax.arguments) {
         case Arguments::None: break;
-        case Arguments::Count:
-            if (!ReadNumber(in, command.x) || command.x < 0 || command.x != static_cast<int>(command.x)) {
-                return "expects a whole number of frames";
+        case Arguments::Count: {
+            double frames = 0.0;
+            if (!ReadNumber(in, 0.0, static_cast<double>(MAX_WAIT_FRAMES), frames) || frames != std::floor(frames)) {
+                return "expects a whole number of frames from 0 to " + std::to_string(MAX_WAIT_FRAMES);
             }
+            command.frames = static_cast<int64_t>(frames);
             break;
-        case Arguments::Seconds:
-            if (!ReadNumber(in, command.x) || command.x < 0) return "expects a number of seconds";
+        }
+        case Arguments::Seconds: {
+            double seconds = 0.0;
+            if (!ReadNumber(in, 0.0, MAX_WAIT_SECONDS, seconds)) {
+                return "expects seconds from 0 to " + std::to_string(MAX_WAIT_SECONDS);
+            }
+            command.x = static_cast<float>(seconds);
             break;
+        }
         case Arguments::Point:
-            if (!ReadNumber(in, command.x) || !ReadNumber(in, command.y)) return "expects two numbers X Y";
+            if (!ReadCoordinate(in, command.x) || !ReadCoordinate(in, command.y)) return "expects two finite numbers X Y";
             break;
         case Arguments::Name:
             if (!(in >> command.text)) return "expects a name";
@@ -139,6 +159,37 @@ ScriptParse ParseScript(const std::string& text) {
         }
         result.commands.push_back(std::move(command));
     }
+    return result;
+}
+
+ScriptParse ReadScriptFile(const std::filesystem::path& file) {
+    ScriptParse result;
+    const std::string name = file.string();
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error)) {
+        result.error = name + ": a folder, not a script file";
+        return result;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        result.error = name + ": cannot be opened";
+        return result;
+    }
+    std::string text;
+    char chunk[1 << 16];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        text.append(chunk, static_cast<size_t>(in.gcount()));
+        if (text.size() > MAX_SCRIPT_BYTES) {
+            result.error = name + ": larger than " + std::to_string(MAX_SCRIPT_BYTES >> 20) + " MiB, too long for a script";
+            return result;
+        }
+    }
+    if (in.bad()) {
+        result.error = name + ": cannot be read";
+        return result;
+    }
+    result = ParseScript(text);
+    if (!result.error.empty()) result.error = name + ": " + result.error;
     return result;
 }
 

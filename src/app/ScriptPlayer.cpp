@@ -64,7 +64,7 @@ ScriptPlayer::FramePlan ScriptPlayer::BeforeFrame(double unscaledTime) {
     while (_next < _commands.size()) {
         const ScriptCommand& command = _commands[_next++];
         if (command.kind == Kind::Wait) {
-            _waitFrames = static_cast<int64_t>(command.x);
+            _waitFrames = command.frames;
             if (_waitFrames > 0) {
                 --_waitFrames;  // this frame is the first one waited
                 return plan;

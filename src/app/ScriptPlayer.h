@@ -25,7 +25,10 @@ public:
 
     // Runs the commands due before this frame; `unscaledTime` is the clock at the frame start.
     FramePlan BeforeFrame(double unscaledTime);
-    bool Finished() const { return _next >= _commands.size() && _waitFrames == 0 && !_releasePending; }
+    // True once every command has run and every wait has passed, the last line's included.
+    bool Finished() const {
+        return _next >= _commands.size() && _waitFrames == 0 && _waitUntil < 0.0 && !_releasePending;
+    }
 
 private:
     void RunCommand(const ScriptCommand& command, FramePlan& plan);
@@ -33,7 +36,7 @@ private:
     std::vector<ScriptCommand> _commands;
     size_t _next = 0;
     int64_t _waitFrames = 0;
-    double _waitUntil = -1.0;
+    double _waitUntil = -1.0;  // unscaled seconds; negative when no timed wait runs
     bool _releasePending = false;  // the second half of a tap
     float _releaseX = 0.0f, _releaseY = 0.0f;
     bool _releaseWorld = false;

@@ -1,13 +1,13 @@
 #include "app/StateDump.h"
 
 #include "platform/app/PlayerPrefs.h"
+#include "platform/base/FileWrite.h"
 #include "platform/base/Log.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 
-#include <fstream>
 
 namespace App {
 namespace {
@@ -75,10 +75,9 @@ Json CaptureState(const ScreenStateProvider& screenState) {
 }
 
 bool WriteStateDump(const std::filesystem::path& file, const ScreenStateProvider& screenState) {
-    std::ofstream out(file, std::ios::binary);
-    out << CaptureState(screenState).dump(2) << '\n';
-    if (!out) {
-        Engine::Log::Write("Could not write the dump " + file.string());
+    const std::string error = Engine::WriteWholeFile(file, CaptureState(screenState).dump(2) + '\n');
+    if (!error.empty()) {
+        Engine::Log::Write("Could not write the dump " + file.string() + ": " + error);
         return false;
     }
     return true;

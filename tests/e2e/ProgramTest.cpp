@@ -43,6 +43,48 @@ TEST_F(Program, HelpVersionAndBadOptions) {
     EXPECT_EQ(Pathwell({"--headless", "--size", "12"}).exitCode, 2);
 }
 
+// Each run that cannot do what it was asked ends with a line saying why and an exit code that is
+// not 0: 2 before the game starts, 1 when an output could not be written.
+TEST_F(Program, ARunThatCannotWorkSaysWhyAndFails) {
+    fs::create_directory(folder / "scripts");
+    std::ofstream(folder / "endless.txt") << "wait 2\nwait-seconds inf\n";
+    std::ofstream(folder / "full_disk.txt") << "wait 1\nscreenshot /dev/full\n";
+    struct Case {
+        std::vector<std::string> arguments;
+        int exitCode;
+        std::string said;
+    };
+    const Case cases[] = {
+        {{"--headless", "--autoplay", "LP99999999999999999999"}, 2, "--autoplay names no level: LP99999999999999999999"},
+        {{"--headless", "--autoplay", "LP9_level-1"}, 2, "--autoplay names no level: LP9_level-1"},
+        {{"--headless", "--dt", "nan"}, 2, "--dt expects seconds from 0.0001 to 1"},
+        {{"--headless", "--dt", "1e-300"}, 2, "--dt expects seconds from 0.0001 to 1"},
+        {{"--headless", "--data-dir", ""}, 2, "--data-dir expects a folder, not an empty value"},
+        {{"--headless", "--script", (folder / "scripts").string()}, 2, "scripts: a folder, not a script file"},
+        {{"--headless", "--script", (folder / "endless.txt").string()}, 2, "line 2: wait-seconds expects seconds from 0 to 3600"},
+        {{"--headless", "--frames", "2", "--screenshot", "/dev/full"}, 1, "Could not write PNG /dev/full: No space left on device"},
+        {{"--headless", "--script", (folder / "full_disk.txt").string()}, 1, "Could not write PNG /dev/full: No space left on device"},
+        {{"--headless", "--frames", "2", "--dump", "/dev/full"}, 1, "Could not write the dump /dev/full: No space left on device"},
+    };
+    for (const Case& c : cases) {
+        const std::string line = ::testing::PrintToString(c.arguments);
+        const TestSupport::ProgramResult run = Pathwell(c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode) << line << ": " << run.output;
+        EXPECT_NE(run.output.find(c.said), std::string::npos) << line << ": " << run.output;
+    }
+}
+
+// The last line of a script is played like any other: a closing wait is waited out, and a tap
+// at a denormal coordinate is a tap.
+TEST_F(Program, AScriptsClosingWaitIsWaitedOut) {
+    std::ofstream(folder / "wait.txt") << "tap 1e-45 0\nwait-seconds 1\n";
+    ASSERT_EQ(Pathwell({"--headless", "--script", (folder / "wait.txt").string(), "--dump", "end.json"}).exitCode, 0);
+    const int frame = ReadJson("end.json")["frame"];
+    // Two frames for the tap, then a second of game time at 60 frames a second.
+    EXPECT_GE(frame, 61);
+    EXPECT_LE(frame, 63);
+}
+
 TEST_F(Program, HeadlessScreenshotOfALevelShowsTheBoard) {
     ASSERT_EQ(Pathwell({"--headless", "--scene", "LP1_level-1", "--frames", "90", "--screenshot", "shot.png"}).exitCode, 0);
     const auto image = Engine::ImageFile::Load(folder / "shot.png");

@@ -1,7 +1,9 @@
 // PNG and SVG files to and from RGBA8 images through SDL_image. Every decoded surface is
-// converted to RGBA32 and copied row by row, so the image never carries SDL's row padding.
+// converted to RGBA32 and copied row by row, so the image never carries SDL's row padding; a PNG
+// is encoded in memory and written in one checked step, so a full disk is reported.
 #include "platform/render/ImageFile.h"
 
+#include "platform/base/FileWrite.h"
 #include "platform/base/Log.h"
 
 #include <SDL.h>
@@ -40,6 +42,60 @@ std::optional<Image> ImageFromSurface(SDL_Surface* surface) {
     return image;
 }
 
+// An SDL stream that collects what is written to it in `bytes`, so an encoder's output can be
+// written to disk in one checked step.
+struct GrowingBuffer {
+    std::string bytes;
+    size_t position = 0;
+};
+
+GrowingBuffer& BufferOf(SDL_RWops* stream) { return *static_cast<GrowingBuffer*>(stream->hidden.unknown.data1); }
+
+size_t WriteToBuffer(SDL_RWops* stream, const void* data, size_t size, size_t count) {
+    GrowingBuffer& buffer = BufferOf(stream);
+    const size_t length = size * count;
+    if (buffer.bytes.size() < buffer.position + length) buffer.bytes.resize(buffer.position + length);
+    std::memcpy(buffer.bytes.data() + buffer.position, data, length);
+    buffer.position += length;
+    return count;
+}
+
+Sint64 SeekInBuffer(SDL_RWops* stream, Sint64 offset, int whence) {
+    GrowingBuffer& buffer = BufferOf(stream);
+    const Sint64 base = whence == RW_SEEK_SET ? 0
+                        : whence == RW_SEEK_CUR ? static_cast<Sint64>(buffer.position)
+                                                : static_cast<Sint64>(buffer.bytes.size());
+    if (base + offset < 0) return SDL_SetError("seek before the start of the buffer");
+    buffer.position = static_cast<size_t>(base + offset);
+    return base + offset;
+}
+
+Sint64 BufferSize(SDL_RWops* stream) { return static_cast<Sint64>(BufferOf(stream).bytes.size()); }
+
+size_t ReadNothing(SDL_RWops*, void*, size_t, size_t) { return 0; }
+
+int CloseBuffer(SDL_RWops* stream) {
+    SDL_FreeRW(stream);
+    return 0;
+}
+
+// Encodes `surface` as PNG bytes; false (SDL's error set) when the encoder fails.
+bool EncodePng(SDL_Surface* surface, std::string& png) {
+    SDL_RWops* stream = SDL_AllocRW();
+    if (!stream) return false;
+    GrowingBuffer buffer;
+    stream->hidden.unknown.data1 = &buffer;
+    stream->size = BufferSize;
+    stream->seek = SeekInBuffer;
+    stream->read = ReadNothing;
+    stream->write = WriteToBuffer;
+    stream->close = CloseBuffer;
+    const bool encoded = IMG_SavePNG_RW(surface, stream, 0) == 0;
+    SDL_RWclose(stream);
+    if (encoded) png = std::move(buffer.bytes);
+    return encoded;
+}
+
 std::optional<Image> DecodedOrLogged(SurfacePtr surface, const std::filesystem::path& file) {
     std::optional<Image> image;
     if (surface) image = ImageFromSurface(surface.get());
@@ -59,8 +115,13 @@ bool ImageFile::SavePng(const Image& image, const std::filesystem::path& file) {
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.pixels.data()), image.width,
                                                           image.height, 32, image.width * 4,
                                                           SDL_PIXELFORMAT_RGBA32));
-    if (!surface || IMG_SavePNG(surface.get(), file.string().c_str()) != 0) {
+    std::string png;
+    if (!surface || !EncodePng(surface.get(), png)) {
         LogFailure("Could not write PNG", file);
+        return false;
+    }
+    if (const std::string error = WriteWholeFile(file, png); !error.empty()) {
+        Log::Write("Could not write PNG " + file.string() + ": " + error);
         return false;
     }
     return true;

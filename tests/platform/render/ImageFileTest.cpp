@@ -1,5 +1,5 @@
 // PNG files written and read back, SVG rasterising, and the log lines for files that fail
-// (missing, damaged, or written where no folder exists).
+// (missing, damaged, or written where no folder exists or no space is left).
 #include "RenderTestSupport.h"
 
 #include "platform/render/ImageFile.h"
@@ -13,6 +13,20 @@ namespace {
 using Engine::Image;
 using Engine::ImageFile;
 using Engine::Rgba8;
+
+// A picture of noise, whose PNG is about as large as its pixels.
+Image Noise(int side) {
+    Image image = Image::Blank(side, side);
+    uint32_t state = 12345;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            state = state * 1664525u + 1013904223u;
+            image.SetPixel(x, y, {static_cast<uint8_t>(state >> 24), static_cast<uint8_t>(state >> 16),
+                                  static_cast<uint8_t>(state >> 8), 255});
+        }
+    }
+    return image;
+}
 
 TEST(ImageFile, PngRoundTripKeepsEveryPixelAndAlpha) {
     RenderTest::TempFolder folder;
@@ -28,6 +42,18 @@ TEST(ImageFile, PngRoundTripKeepsEveryPixelAndAlpha) {
     const std::optional<Image> loaded = ImageFile::Load(file);
     ASSERT_TRUE(loaded.has_value());
     EXPECT_EQ(loaded->Size(), image.Size());
+    EXPECT_EQ(loaded->pixels, image.pixels);
+}
+
+// A PNG of a quarter megabyte is encoded in many pieces before it is written in one.
+TEST(ImageFile, ALargePngRoundTripKeepsEveryPixel) {
+    RenderTest::TempFolder folder;
+    const Image image = Noise(256);
+    const std::filesystem::path file = folder.Path() / "noise.png";
+    ASSERT_TRUE(ImageFile::SavePng(image, file));
+    EXPECT_GT(std::filesystem::file_size(file), 200'000u);
+    const std::optional<Image> loaded = ImageFile::Load(file);
+    ASSERT_TRUE(loaded.has_value());
     EXPECT_EQ(loaded->pixels, image.pixels);
 }
 
@@ -70,12 +96,28 @@ TEST(ImageFile, FailuresLogOneLineNamingTheFile) {
     }
 }
 
-TEST(ImageFile, SavePngIntoAMissingFolderFailsWithALogLine) {
+// Every failed write is reported, the full disk too: there the open succeeds and only the
+// writes fail (a large file) or only the close (a small one, all of it still buffered).
+TEST(ImageFile, APngThatCannotBeWrittenFailsWithALogLineSayingWhy) {
     RenderTest::TempFolder folder;
-    const auto file = folder.Path() / "no-such-folder" / "out.png";
-    TestSupport::LogGuard log;
-    log.Expect("Could not write PNG " + file.string());
-    EXPECT_FALSE(ImageFile::SavePng(Image::Filled(2, 2, {1, 2, 3, 255}), file));
+    std::filesystem::create_directory(folder.Path() / "taken");
+    struct Case {
+        const char* name;
+        std::filesystem::path file;
+        int side;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a missing folder", folder.Path() / "no-such-folder" / "out.png", 2, "No such file or directory"},
+        {"a folder in the file's place", folder.Path() / "taken", 2, "Is a directory"},
+        {"a full disk, a small file", "/dev/full", 2, "No space left on device"},
+        {"a full disk, a large file", "/dev/full", 256, "No space left on device"},
+    };
+    for (const Case& c : cases) {
+        TestSupport::LogGuard log;
+        log.Expect("Could not write PNG " + c.file.string() + ": " + c.reason);
+        EXPECT_FALSE(ImageFile::SavePng(Noise(c.side), c.file)) << c.name;
+    }
 }
 
 }  // namespace
