@@ -14,27 +14,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace LocalizationTest {
 namespace {
-
-// A copy of the shipped content in a temporary root, so one file can be damaged.
-class CopiedContent : public TestSupport::TempContent {
-public:
-    CopiedContent() {
-        const char* shipped = std::getenv("PATHWELL_CONTENT");
-        EXPECT_NE(shipped, nullptr) << "the tests run with PATHWELL_CONTENT set";
-        if (shipped) {
-            std::filesystem::copy(shipped, Root(),
-                                  std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-        }
-        Engine::Resources::ClearCache();
-    }
-};
 
 TEST(FirstStartLanguage, ADamagedLanguageFileShowsTheHomeScreenInEnglish) {
     struct Case {
@@ -58,7 +43,8 @@ TEST(FirstStartLanguage, ADamagedLanguageFileShowsTheHomeScreenInEnglish) {
         SCOPED_TRACE(c.name);
         MultiLanguage::MultiLanguageManager::Reset();
         TestSupport::GameHarness game;
-        CopiedContent content;
+        TestSupport::TempContent content;
+        content.CopyShippedContent();
         content.Write("resources/Languages/de.json", c.german);
         Engine::Application::SetSystemLanguage("de");
         TestSupport::LogGuard log;

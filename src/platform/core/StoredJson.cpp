@@ -18,6 +18,11 @@ std::string Prefix(std::string_view text) {
 }  // namespace
 
 std::string ParseStoredJson(std::string_view text, Json& document) {
+    if (text.size() > MAX_STORED_JSON_BYTES) {
+        document = nullptr;
+        return "a text of " + std::to_string(text.size()) + " bytes, more than the " + std::to_string(MAX_STORED_JSON_BYTES) +
+               " a stored text may have";
+    }
     return ParseJsonText(text, MAX_STORED_JSON_DEPTH, document);
 }
 
