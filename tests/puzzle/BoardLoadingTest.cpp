@@ -3,6 +3,7 @@
 #include "levels/LevelGeometry.h"
 #include "platform/app/Application.h"
 #include "platform/core/Resources.h"
+#include "platform/core/SceneLoader.h"
 #include "platform/core/SceneManager.h"
 #include "platform/draw/Camera.h"
 #include "platform/draw/SpriteRenderer.h"
@@ -187,6 +188,36 @@ TEST(LevelFiles, AMissingLevelFileIsRefusedAndThePreviousSceneComesBack) {
     EXPECT_FALSE(game.Load("LP9_level-99"));
     EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), "LevelTemplate");
     EXPECT_TRUE(game.Prefs().Entries().empty()) << "no progress entry is touched";
+}
+
+// The board component of a scene file holds only sizes the level model can build, so no cell
+// loop or cell count can run away (a mapSize of 2^63-1 once overflowed the count).
+TEST(LevelFiles, ABoardComponentBeyondTheLargestBoardIsRefused) {
+    TestSupport::GameHarness game;
+    const struct {
+        const char* mapSize;
+        const char* found;  // empty: loads
+    } cases[] = {
+        {"[12, 12]", ""},
+        {"[1, 1]", ""},
+        {"[0, 0]", "[0, 0]"},
+        {"[-5, 10]", "[-5, 10]"},
+        {"[13, 4]", "[13, 4]"},
+        {"[4.5, 4]", "[4.5, 4]"},
+        {"[9223372036854775807, 4]", "[9.22337e+18, 4]"},
+    };
+    for (const auto& c : cases) {
+        const Engine::Json scene = Engine::Json::parse(std::string(R"({"format": 1, "objects": [{"name": "Tiles",
+            "components": [{"component": "Board", "mapSize": )") + c.mapSize + "}]}]}");
+        const bool valid = std::string(c.found).empty();
+        TestSupport::LogGuard log;
+        if (!valid) {
+            log.Expect(std::string("scenes/bad.json: /objects/0/components/0/mapSize: expected whole numbers of cells from 1 to 12, found ") +
+                       c.found);
+        }
+        EXPECT_EQ(Engine::SceneLoader::LoadScene(game.World(), scene, "scenes/bad.json"), valid) << c.mapSize;
+        game.World().DestroySceneObjects();
+    }
 }
 
 // Hostile level files in the real game: each is refused by the level reader with one line naming
