@@ -1,12 +1,17 @@
 #include "levels/Board.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstdlib>
 
 namespace Levels {
 
-Board::Board(int columns, int rows) : _columns(columns), _rows(rows), _cells(static_cast<size_t>(columns * rows), -1) {
-    assert(columns >= 1 && rows >= 1);
+// A side out of range is a caller's mistake (the level reader refuses such files); it asserts, and
+// a release build keeps the board within range so no cell count can overflow.
+Board::Board(int columns, int rows)
+    : _columns(std::clamp(columns, 1, MAX_SIDE)), _rows(std::clamp(rows, 1, MAX_SIDE)),
+      _cells(static_cast<size_t>(_columns * _rows), -1) {
+    assert(columns == _columns && rows == _rows);
 }
 
 bool Board::Contains(Cell cell) const {

@@ -13,7 +13,13 @@ namespace Levels {
 
 class Board {
 public:
-    // An empty board of `columns` x `rows` cells (each at least 1).
+    // Most columns or rows a board may have. The board's world size is fixed, so cells shrink as
+    // the grid grows: at 12 a cell is still about 70 px on the 1080 px wide reference canvas,
+    // twice the side of the largest shipped board (6), and every per-cell pass of a frame stays
+    // small. Level files with a larger mapSize are refused by the reader.
+    static constexpr int MAX_SIDE = 12;
+
+    // An empty board of `columns` x `rows` cells (each 1..MAX_SIDE).
     Board(int columns, int rows);
 
     int Columns() const { return _columns; }

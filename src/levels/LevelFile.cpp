@@ -4,21 +4,20 @@
 #include "levels/LevelGeometry.h"
 #include "levels/LevelName.h"
 
+#include "platform/base/FileText.h"
 #include "platform/base/HexColor.h"
 #include "platform/base/Log.h"
+#include "platform/json/JsonText.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 namespace Levels {
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr int MAX_BOARD_SIDE = 12;
 
 // A whole number is written without a fraction ("106", not "106.0").
 Json Number(double value) {
@@ -89,6 +88,17 @@ Json LevelJson(const Level& level) {
                 {"hints", hints}};
 }
 
+// True when the JSON integer `number` lies within min..max, compared before any narrowing, so
+// 4294967297 never reads as 1 nor 2^63-1 as -1.
+bool IntegerWithin(const Json& number, int64_t min, int64_t max) {
+    if (number.is_number_unsigned()) {
+        const uint64_t value = number.get<uint64_t>();
+        return max >= 0 && value <= static_cast<uint64_t>(max) && (min <= 0 || value >= static_cast<uint64_t>(min));
+    }
+    const int64_t value = number.get<int64_t>();
+    return value >= min && value <= max;
+}
+
 // Reads members of one JSON document, remembering the first problem with its JSON path.
 class FieldReader {
 public:
@@ -118,12 +128,11 @@ public:
             Fail(path + "/" + key, "expected an integer, found " + value->dump());
             return std::nullopt;
         }
-        const int64_t number = value->is_number_unsigned() ? static_cast<int64_t>(value->get<uint64_t>()) : value->get<int64_t>();
-        if (number < min || number > max) {
-            Fail(path + "/" + key, "value " + std::to_string(number) + " outside " + std::to_string(min) + ".." + std::to_string(max));
+        if (!IntegerWithin(*value, min, max)) {
+            Fail(path + "/" + key, "value " + value->dump() + " outside " + std::to_string(min) + ".." + std::to_string(max));
             return std::nullopt;
         }
-        return number;
+        return value->get<int64_t>();
     }
 
     std::optional<bool> Boolean(const Json& object, const std::string& path, const std::string& key) {
@@ -166,12 +175,13 @@ public:
             Fail(path + "/" + key, "expected two integers, found " + value->dump());
             return std::nullopt;
         }
-        const std::array<int, 2> pair = {(*value)[0].get<int>(), (*value)[1].get<int>()};
-        for (int number : pair) {
-            if (number < min || number > max) {
+        std::array<int, 2> pair{};
+        for (size_t i = 0; i < pair.size(); ++i) {
+            if (!IntegerWithin((*value)[i], min, max)) {
                 Fail(path + "/" + key, "value " + value->dump() + " outside " + std::to_string(min) + ".." + std::to_string(max));
                 return std::nullopt;
             }
+            pair[i] = (*value)[i].get<int>();
         }
         return pair;
     }
@@ -213,7 +223,7 @@ std::optional<HintPiece> ReadPlacedPiece(FieldReader& reader, const Json& entry,
         reader.Fail(path, "expected an object, found " + entry.dump());
         return std::nullopt;
     }
-    const auto cell = reader.IntegerPair(entry, path, "cell", 0, MAX_BOARD_SIDE - 1);
+    const auto cell = reader.IntegerPair(entry, path, "cell", 0, Board::MAX_SIDE - 1);
     const auto piece = reader.Piece(entry, path);
     const auto rotation = reader.Rotation(entry, path);
     if (reader.Failed()) return std::nullopt;
@@ -300,7 +310,7 @@ std::optional<Level> ReadLevel(FieldReader& reader, const Json& root) {
     }
     const Json* board = reader.Typed(root, "", "board", Json::value_t::object);
     if (reader.Failed()) return std::nullopt;
-    const auto mapSize = reader.IntegerPair(*board, "/board", "mapSize", 1, MAX_BOARD_SIDE);
+    const auto mapSize = reader.IntegerPair(*board, "/board", "mapSize", 1, Board::MAX_SIDE);
     if (reader.Failed()) return std::nullopt;
     level.name = *name;
     level.mode = *mode;
@@ -339,9 +349,12 @@ std::string LevelToJsonText(const Level& level) {
 LevelReadResult LevelFromJsonText(std::string_view text, std::string_view fileName) {
     FieldReader reader(fileName);
     LevelReadResult result;
-    const Json root = Json::parse(text, nullptr, false);
-    if (root.is_discarded()) {
-        reader.Fail("", "not valid JSON");
+    Json root;
+    if (text.size() > MAX_LEVEL_FILE_BYTES) {
+        reader.Fail("", std::to_string(text.size()) + " bytes, more than the " + std::to_string(MAX_LEVEL_FILE_BYTES) +
+                            " a level file may have");
+    } else if (const std::string problem = Engine::ParseJsonText(text, MAX_LEVEL_JSON_DEPTH, root); !problem.empty()) {
+        reader.Fail("", "not valid JSON (" + problem + ")");
     } else {
         result.level = ReadLevel(reader, root);
     }
@@ -354,16 +367,14 @@ LevelReadResult LevelFromJsonText(std::string_view text, std::string_view fileNa
 }
 
 LevelReadResult ReadLevelFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    const Engine::FileText file = Engine::ReadFileText(path, MAX_LEVEL_FILE_BYTES);
+    if (!file.bytes) {
         LevelReadResult result;
-        result.error = path.filename().string() + ": cannot be opened";
+        result.error = path.filename().string() + ": " + file.problem;
         Engine::Log::Write(result.error);
         return result;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return LevelFromJsonText(text.str(), path.filename().string());
+    return LevelFromJsonText(*file.bytes, path.filename().string());
 }
 
 }  // namespace Levels

@@ -6,6 +6,7 @@
 
 #include "levels/Level.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -14,6 +15,11 @@
 namespace Levels {
 
 constexpr int LEVEL_FORMAT = 1;
+// Largest level file read, in bytes: a full board of Board::MAX_SIDE squared tiles with its hints
+// takes about 60 KB.
+constexpr size_t MAX_LEVEL_FILE_BYTES = 256 * 1024;
+// Deepest nesting of arrays and objects in a level file (the format itself needs 4).
+constexpr int MAX_LEVEL_JSON_DEPTH = 8;
 
 // The file text of `level`: stable member order, numbers rounded to 3 decimals, one tile or
 // hint per line, ending in a newline. The same level always gives the same bytes.

@@ -6,6 +6,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/core/Resources.h"
+#include "platform/json/JsonText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -25,7 +26,7 @@ LanguageFile Missing(std::string_view subject, std::string_view problem) {
     return {Status::Missing, {}};
 }
 
-LanguageFile FromDocument(const nlohmann::json& document, const AssetLocation& where) {
+LanguageFile FromDocument(const nlohmann::ordered_json& document, const AssetLocation& where) {
     if (!document.is_object()) {
         LogAssetProblem(where, "expected an object of strings");
         return {Status::NoEntries, {}};
@@ -69,12 +70,12 @@ LanguageFile LanguageFile::Read(std::string_view code) {
         LogAssetProblem(where, "empty file");
         return {Status::NoEntries, {}};
     }
-    try {
-        return FromDocument(nlohmann::json::parse(*text), where);
-    } catch (const nlohmann::json::parse_error& error) {
-        LogAssetProblem(where, std::string("not valid JSON: ") + error.what());
+    nlohmann::ordered_json document;
+    if (const std::string problem = Engine::ParseJsonText(*text, Engine::MAX_CONTENT_JSON_DEPTH, document); !problem.empty()) {
+        LogAssetProblem(where, "not valid JSON (" + problem + ")");
         return {Status::NotJson, {}};
     }
+    return FromDocument(document, where);
 }
 
 }  // namespace MultiLanguage

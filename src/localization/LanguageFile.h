@@ -16,7 +16,7 @@ struct LanguageFile {
     enum class Status {
         Loaded,     // `entries` holds at least one translation
         NoEntries,  // the file is empty, not an object, or has no string member (logged)
-        NotJson,    // the text is not valid JSON (logged)
+        NotJson,    // the text is not valid JSON, nested too deep or holds a number out of range (logged)
         Missing,    // no such file, or the code was refused (logged)
     };
 

@@ -9,7 +9,7 @@
 class Board : public Engine::Component {
     ENGINE_COMPONENT(Board)
 public:
-    Engine::Vec2 mapSize{4.0f, 4.0f};
+    Engine::Vec2 mapSize{4.0f, 4.0f};  // columns, rows: whole numbers within 1..Levels::Board::MAX_SIDE
     Engine::Vec2 tileSize;
     Engine::Vec2 tilePadding;    // authoring only
     Engine::Vec2 gridSize;

@@ -106,6 +106,22 @@ const BadFileCase BAD_FILE_CASES[] = {
     {"newer format", "/format", "2", "bad.json: /format: unsupported format 2"},
     {"map size of strings", "/board/mapSize", "[\"4\", 4]", "bad.json: /board/mapSize: expected two integers"},
     {"hint piece unknown", "/hints/1/piece", "\"loop\"", "bad.json: /hints/1/piece: unknown piece \"loop\""},
+    {"cell far off the board", "/tiles/4/cell", "[1000000, 0]", "bad.json: /tiles/4/cell: value [1000000,0] outside 0..11"},
+    {"cell before the board", "/tiles/4/cell", "[-1, -1]", "bad.json: /tiles/4/cell: value [-1,-1] outside 0..11"},
+    {"cell that wraps to [0, 0] as an int", "/tiles/4/cell", "[4294967296, 0]", "bad.json: /tiles/4/cell: value [4294967296,0] outside 0..11"},
+    {"hint cell off the board", "/hints/0/cell", "[3, 5]", "bad.json: /hints/0/cell: cell [3,5] lies outside the board"},
+    {"empty map", "/board/mapSize", "[0, 0]", "bad.json: /board/mapSize: value [0,0] outside 1..12"},
+    {"negative map side", "/board/mapSize", "[-5, 10]", "bad.json: /board/mapSize: value [-5,10] outside 1..12"},
+    {"map one beyond the largest board", "/board/mapSize", "[13, 3]", "bad.json: /board/mapSize: value [13,3] outside 1..12"},
+    {"map of nine million cells", "/board/mapSize", "[3000, 3000]", "bad.json: /board/mapSize: value [3000,3000] outside 1..12"},
+    {"map of the largest integers", "/board/mapSize", "[9223372036854775807, 9223372036854775807]",
+     "bad.json: /board/mapSize: value [9223372036854775807,9223372036854775807] outside 1..12"},
+    {"map side that narrows to 1", "/board/mapSize", "[4294967297, 3]", "bad.json: /board/mapSize: value [4294967297,3] outside 1..12"},
+    {"map side as a fraction", "/board/mapSize", "[4.5, 3]", "bad.json: /board/mapSize: expected two integers"},
+    {"rotation beyond a turn", "/tiles/1/rotation", "360", "bad.json: /tiles/1/rotation: value 360 outside 0..359"},
+    {"rotation of the largest integer", "/tiles/1/rotation", "18446744073709551615",
+     "bad.json: /tiles/1/rotation: value 18446744073709551615 outside 0..359"},
+    {"seed beyond a signed integer", "/seed", "18446744073709551615", "bad.json: /seed: value 18446744073709551615 outside 0..9223372036854775807"},
 };
 
 void RemoveMember(nlohmann::ordered_json& json, const nlohmann::ordered_json::json_pointer& pointer) {
@@ -131,6 +147,33 @@ TEST_P(BadFiles, AreRefusedWithFileAndPath) {
     const LevelReadResult read = LevelFromJsonText(text, "bad.json");
     EXPECT_FALSE(read.level) << c.name;
     EXPECT_NE(read.error.find(c.message), std::string::npos) << c.name << ": " << read.error;
+}
+
+// Texts the JSON tree cannot express or that are too large: each is refused before it is walked.
+TEST(LevelFile, RefusesTextsBeyondTheReadersLimits) {
+    std::string outOfRange = LevelToJsonText(SmallLevel());
+    const std::string moves = "\"minimalMoves\": 2";
+    ASSERT_NE(outOfRange.find(moves), std::string::npos);
+    outOfRange.replace(outOfRange.find(moves), moves.size(), "\"minimalMoves\": 1e400");
+    const struct {
+        const char* name;
+        std::string text;
+        const char* message;
+    } cases[] = {
+        {"a number beyond a double", outOfRange, "bad.json: /: not valid JSON (a number beyond the range of a double)"},
+        {"nested 100,000 deep", std::string(100'000, '[') + std::string(100'000, ']'),
+         "bad.json: /: not valid JSON (nested deeper than 8 levels)"},
+        {"nested one level too deep", "{\"format\": [[[[[[[[1]]]]]]]]}", "bad.json: /: not valid JSON (nested deeper than 8 levels)"},
+        {"a valid level padded beyond the size limit", LevelToJsonText(SmallLevel()) + std::string(MAX_LEVEL_FILE_BYTES, ' '),
+         "bytes, more than the 262144 a level file may have"},
+    };
+    for (const auto& c : cases) {
+        TestSupport::LogGuard log;
+        log.Expect(c.message);
+        const LevelReadResult read = LevelFromJsonText(c.text, "bad.json");
+        EXPECT_FALSE(read.level) << c.name;
+        EXPECT_NE(read.error.find(c.message), std::string::npos) << c.name << ": " << read.error;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadFiles, ::testing::ValuesIn(BAD_FILE_CASES), [](const ::testing::TestParamInfo<BadFileCase>& param) {

@@ -1,5 +1,6 @@
-// The real game at first start with the device's language file damaged: the home screen's
-// labels show English instead of staying blank.
+// The real game at first start with the device's language file damaged, nested too deep, holding
+// a number out of range or too large: the home screen's labels show English instead of staying
+// blank, and the game does not stop.
 #include "support/TempContent.h"
 
 #include "localization/LanguageFile.h"
@@ -13,46 +14,41 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace LocalizationTest {
 namespace {
 
-// A copy of the shipped content in a temporary root, so one file can be damaged.
-class CopiedContent : public TestSupport::TempContent {
-public:
-    CopiedContent() {
-        const char* shipped = std::getenv("PATHWELL_CONTENT");
-        EXPECT_NE(shipped, nullptr) << "the tests run with PATHWELL_CONTENT set";
-        if (shipped) {
-            std::filesystem::copy(shipped, Root(),
-                                  std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-        }
-        Engine::Resources::ClearCache();
-    }
-};
-
 TEST(FirstStartLanguage, ADamagedLanguageFileShowsTheHomeScreenInEnglish) {
     struct Case {
         const char* name;
-        const char* german;
-        const char* line;
+        std::string german;
+        std::vector<std::string> lines;
     };
+    const std::string showingEnglish = "Showing English until \"de\" has a usable language file";
+    const std::string tooLarge(Engine::MAX_CONTENT_FILE_BYTES + 1, ' ');
     const Case cases[] = {
-        {"empty file", "", "empty file"},
-        {"cut short", R"({"Standard mode": "Standardmodus", )", "not valid JSON"},
+        {"empty file", "", {"empty file", showingEnglish}},
+        {"cut short", R"({"Standard mode": "Standardmodus", )", {"not valid JSON", showingEnglish}},
+        {"a number beyond a double", R"({"Standard mode": "Standardmodus", "Coins": 1e400})",
+         {"resources/Languages/de.json: not valid JSON (a number beyond the range of a double)", showingEnglish}},
+        {"nested 100,000 deep", "{\"Standard mode\": " + std::string(100'000, '[') + std::string(100'000, ']') + "}",
+         {"resources/Languages/de.json: not valid JSON (nested deeper than 128 levels)", showingEnglish}},
+        {"larger than a content file may be", tooLarge,
+         {"resources/Languages/de.json: is 4194305 bytes, more than the 4194304 allowed"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         MultiLanguage::MultiLanguageManager::Reset();
         TestSupport::GameHarness game;
-        CopiedContent content;
+        TestSupport::TempContent content;
+        content.CopyShippedContent();
         content.Write("resources/Languages/de.json", c.german);
         Engine::Application::SetSystemLanguage("de");
         TestSupport::LogGuard log;
-        log.Expect(c.line);
-        log.Expect("Showing English until \"de\" has a usable language file");
+        for (const std::string& line : c.lines) log.Expect(line);
         log.Allow("Language not found");
         log.Allow("rewardsCount");
 

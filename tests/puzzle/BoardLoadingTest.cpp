@@ -2,16 +2,26 @@
 
 #include "levels/LevelGeometry.h"
 #include "platform/app/Application.h"
+#include "platform/core/Resources.h"
+#include "platform/core/SceneLoader.h"
+#include "platform/core/SceneManager.h"
 #include "platform/draw/Camera.h"
 #include "platform/draw/SpriteRenderer.h"
 #include "platform/physics2d/Collider2D.h"
 #include "puzzle/Ball.h"
 #include "puzzle/BoardCells.h"
 #include "puzzle/GameManager.h"
+#include "puzzle/Tile.h"
 #include "support/LogGuard.h"
+#include "support/TempContent.h"
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -94,6 +104,41 @@ TEST_F(BoardLoading, EightByEightBoardKeepsEveryTileInItsCellAndPlays) {
     ASSERT_TRUE(game.FramesUntil([&] { return Manager().Result().goalAchieved; }, 120));
 }
 
+// The largest board a level file may have plays like any other, also while its tiles still grow
+// in during the first second.
+TEST_F(BoardLoading, TheLargestBoardPlaysFromItsFirstSecond) {
+    StartFixture("twelve_by_twelve");
+    const Levels::LevelGeometry geometry(Levels::Board::MAX_SIDE, Levels::Board::MAX_SIDE);
+    const auto cell = [&](int column, int row) {
+        const auto origin = geometry.TilesOrigin();
+        const auto centre = geometry.CellCentre({column, row});
+        return Engine::Vec2{static_cast<float>(origin[0] + centre[0]), static_cast<float>(origin[1] + centre[1])};
+    };
+    const auto tileAt = [&](int column, int row) -> GameObject* {
+        for (GameObject* tile : game.World().FindGameObjectsWithTag("Tile")) {
+            const Vec3 p = tile->GetTransform().Position();
+            if (std::fabs(p.x - cell(column, row).x) < 0.01f && std::fabs(p.y - cell(column, row).y) < 0.01f) return tile;
+        }
+        return nullptr;
+    };
+    EXPECT_EQ(game.World().Find("Backgrounds")->Children().size(), 144u);
+    GameObject* first = tileAt(1, 1);
+    GameObject* second = tileAt(2, 1);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    first->GetComponent<Tile>()->randomTime = 0.1f;
+    ASSERT_TRUE(game.FramesUntil([&] { return first->GetTransform().LocalScale().x >= 0.5f; }, 60));
+    ASSERT_LT(first->GetTransform().LocalScale().x, 1.0f) << "still growing in";
+    Swipe(cell(1, 1), cell(1, 0));
+    game.Frames(10);
+    EXPECT_EQ(tileAt(1, 0), first) << "slid while growing in";
+    game.Frames(60);
+    Swipe(cell(2, 1), cell(2, 0));
+    game.Frames(10);
+    EXPECT_EQ(tileAt(2, 0), second);
+    ASSERT_TRUE(game.FramesUntil([&] { return Manager().Result().goalAchieved; }, 180));
+}
+
 TEST(SnapTolerance, StaysBelowHalfAPitchAndIsAtMostSixTenths) {
     // World pitches: a roomy board, the shipped 4x4, 5x5 and 6x6 boards, 8x8 and 12x12.
     for (const float pitch : {1.5f, 1.06f, 0.86f, 0.7267f, 0.56f, 0.3933f}) {
@@ -143,6 +188,90 @@ TEST(LevelFiles, AMissingLevelFileIsRefusedAndThePreviousSceneComesBack) {
     EXPECT_FALSE(game.Load("LP9_level-99"));
     EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), "LevelTemplate");
     EXPECT_TRUE(game.Prefs().Entries().empty()) << "no progress entry is touched";
+}
+
+// The board component of a scene file holds only sizes the level model can build, so no cell
+// loop or cell count can run away (a mapSize of 2^63-1 once overflowed the count).
+TEST(LevelFiles, ABoardComponentBeyondTheLargestBoardIsRefused) {
+    TestSupport::GameHarness game;
+    const struct {
+        const char* mapSize;
+        const char* found;  // empty: loads
+    } cases[] = {
+        {"[12, 12]", ""},
+        {"[1, 1]", ""},
+        {"[0, 0]", "[0, 0]"},
+        {"[-5, 10]", "[-5, 10]"},
+        {"[13, 4]", "[13, 4]"},
+        {"[4.5, 4]", "[4.5, 4]"},
+        {"[9223372036854775807, 4]", "[9.22337e+18, 4]"},
+    };
+    for (const auto& c : cases) {
+        const Engine::Json scene = Engine::Json::parse(std::string(R"({"format": 1, "objects": [{"name": "Tiles",
+            "components": [{"component": "Board", "mapSize": )") + c.mapSize + "}]}]}");
+        const bool valid = std::string(c.found).empty();
+        TestSupport::LogGuard log;
+        if (!valid) {
+            log.Expect(std::string("scenes/bad.json: /objects/0/components/0/mapSize: expected whole numbers of cells from 1 to 12, found ") +
+                       c.found);
+        }
+        EXPECT_EQ(Engine::SceneLoader::LoadScene(game.World(), scene, "scenes/bad.json"), valid) << c.mapSize;
+        game.World().DestroySceneObjects();
+    }
+}
+
+// Hostile level files in the real game: each is refused by the level reader with one line naming
+// the file and the fault, and the level that was up comes back and plays on.
+TEST(LevelFiles, HostileLevelFilesAreRefusedAndTheLevelThatWasUpComesBack) {
+    TestSupport::GameHarness game;
+    TestSupport::TempContent content;
+    content.CopyShippedContent();
+    const std::string file = "levels/LP1_level-2.json";
+    const std::optional<std::string> shipped = Engine::Resources::LoadText(file);
+    ASSERT_TRUE(shipped);
+    const nlohmann::ordered_json level = nlohmann::ordered_json::parse(*shipped);
+    const auto changed = [&](const char* pointer, const nlohmann::ordered_json& value) {
+        nlohmann::ordered_json copy = level;
+        copy[nlohmann::ordered_json::json_pointer(pointer)] = value;
+        return copy.dump();
+    };
+    nlohmann::ordered_json noGoal = level;
+    auto& tiles = noGoal["tiles"];
+    tiles.erase(std::remove_if(tiles.begin(), tiles.end(), [](const auto& tile) { return tile["isGoalTile"].template get<bool>(); }),
+                tiles.end());
+    const struct {
+        const char* name;
+        std::string text;
+        std::string message;
+    } cases[] = {
+        {"a board of 3000 x 3000", changed("/board/mapSize", {3000, 3000}), "/board/mapSize: value [3000,3000] outside 1..12"},
+        {"a map side of 2^63-1", changed("/board/mapSize", {INT64_MAX, 4}),
+         "/board/mapSize: value [9223372036854775807,4] outside 1..12"},
+        {"an empty map", changed("/board/mapSize", {0, 0}), "/board/mapSize: value [0,0] outside 1..12"},
+        {"a cell far off the board", changed("/tiles/0/cell", {1000000, 0}), "/tiles/0/cell: value [1000000,0] outside 0..11"},
+        {"a cell before the board", changed("/tiles/0/cell", {-1, -1}), "/tiles/0/cell: value [-1,-1] outside 0..11"},
+        {"a 45 degree rotation", changed("/tiles/0/rotation", 45), "/tiles/0/rotation: expected 0, 90, 180 or 270, found 45"},
+        {"two tiles on one cell", changed("/tiles/1/cell", level["tiles"][0]["cell"]), "/tiles/1/cell: cell "},
+        {"no goal", noGoal.dump(), "/tiles: missing goal"},
+        {"nested 100,000 deep", std::string(100'000, '[') + std::string(100'000, ']'), "/: not valid JSON (nested deeper than 8 levels)"},
+    };
+    ASSERT_TRUE(game.Load("LP1_level-1"));
+    game.Frames(60);
+    const auto entriesBefore = game.Prefs().Entries();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        content.Write(file, c.text);
+        TestSupport::LogGuard log;
+        log.Expect(file + ": " + c.message);
+        log.Expect("Scene could not be loaded: LP1_level-2");
+        EXPECT_FALSE(game.Load("LP1_level-2"));
+        EXPECT_EQ(log.Lines().size(), 2u);
+        EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), "LP1_level-1");
+        game.Frames(60);
+        EXPECT_FALSE(game.World().FindGameObjectsWithTag("Tile").empty()) << "the level is up again";
+        EXPECT_NE(GameManager::instance, nullptr);
+    }
+    EXPECT_EQ(game.Prefs().Entries(), entriesBefore) << "no stored entry is touched";
 }
 
 }  // namespace

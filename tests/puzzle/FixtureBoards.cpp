@@ -14,7 +14,7 @@ struct NamedBoard {
 };
 
 // Row 0 is the top row. Start and goal face each other along row 0 unless said otherwise.
-constexpr std::array<NamedBoard, 9> BOARDS = {{
+constexpr std::array<NamedBoard, 10> BOARDS = {{
     // A straight joined to the start whose other end faces an empty cell, and a second straight
     // in row 2: sliding the second one up leaves the track with a dangling end.
     {"dangling_end", "S0 I0 . G0\n"
@@ -69,6 +69,20 @@ constexpr std::array<NamedBoard, 9> BOARDS = {{
                        ".  .  .  .  . . .   .\n"
                        ".  .  .  .  . . I1f .\n"
                        ".  .  .  .  . . .   #"},
+    // The largest board a level file may hold (Board::MAX_SIDE): the same two slides as on eight
+    // by eight close the track along row 0.
+    {"twelve_by_twelve", "S0 .  .  G0 . . . . . . . .\n"
+                         "#  I0 I0 .  . . . . . . . .\n"
+                         ".  .  .  .  . . . . . . . .\n"
+                         ".  .  .  .  . . . . . . . .\n"
+                         ".  .  .  .  . . . . . . . .\n"
+                         ".  .  .  .  . . . . . . . .\n"
+                         ".  .  .  .  . . . . . . . .\n"
+                         ".  .  .  .  . . . . . . . .\n"
+                         ".  .  .  .  . . . . . . . .\n"
+                         ".  .  .  .  . . . . . . . .\n"
+                         ".  .  .  .  . . . . . . . .\n"
+                         ".  .  .  .  . . . . . . . #"},
 }};
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 
 namespace TestSupport {
@@ -26,6 +27,13 @@ void TempContent::Write(std::string_view relativePath, std::string_view text) co
     out << text;
     ASSERT_TRUE(out.good()) << "could not write " << file;
     out.close();
+    Engine::Resources::ClearCache();
+}
+
+void TempContent::CopyShippedContent() const {
+    const char* shipped = std::getenv("PATHWELL_CONTENT");
+    ASSERT_NE(shipped, nullptr) << "the tests run with PATHWELL_CONTENT set";
+    std::filesystem::copy(shipped, Root(), std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     Engine::Resources::ClearCache();
 }
 

@@ -22,6 +22,9 @@ public:
     // Removes the file at `relativePath` under the root.
     void Remove(std::string_view relativePath) const;
     const std::filesystem::path& Root() const { return _folder.Path(); }
+    // Copies the whole shipped content (PATHWELL_CONTENT) into the root, so a test can damage one
+    // file of the real game.
+    void CopyShippedContent() const;
 
 private:
     TempFolder _folder;

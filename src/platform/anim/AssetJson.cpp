@@ -1,5 +1,7 @@
 #include "platform/anim/AssetJson.h"
 
+#include "platform/json/JsonText.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -17,7 +19,7 @@ void CheckObject(const Json& value, const std::string& path, std::initializer_li
 
 void CheckFormat(const Json& document) {
     const Json& format = Member(document, "format", "");
-    if (!format.is_number_integer() || format.get<int>() != FORMAT_VERSION) {
+    if (JsonInt(format) != FORMAT_VERSION) {
         throw AssetJsonError{"/format", "expected format " + std::to_string(FORMAT_VERSION)};
     }
 }

@@ -1,6 +1,7 @@
 #include "platform/anim/ClipFile.h"
 
 #include "platform/anim/AssetJson.h"
+#include "platform/json/JsonText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -54,7 +55,10 @@ void ReadCurve(AnimationClip& clip, const Json& curve, const std::string& path) 
 }
 
 EventArgument ReadArgument(const Json& argument, const std::string& path) {
-    if (argument.is_number_integer()) return argument.get<int>();
+    if (argument.is_number_integer()) {
+        if (const std::optional<int> whole = JsonInt(argument)) return *whole;
+        throw AssetJsonError{path, "integer " + argument.dump() + " out of range"};
+    }
     if (argument.is_number()) return Number(argument, path);
     if (argument.is_string()) return argument.get<std::string>();
     throw AssetJsonError{path, "expected a number or a string"};

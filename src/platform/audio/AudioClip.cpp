@@ -3,6 +3,7 @@
 // converts once more to whatever the audio device was opened with.
 #include "platform/audio/AudioClip.h"
 
+#include "platform/base/FileText.h"
 #include "platform/base/Log.h"
 
 #include <SDL.h>
@@ -56,6 +57,10 @@ AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::vector
 float AudioClip::Duration() const { return static_cast<float>(static_cast<double>(FrameCount()) / _sampleRate); }
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file) {
+    if (const std::string problem = CheckFileSize(file, MAX_FILE_BYTES); !problem.empty()) {
+        LogLoadFailure(file, ("the file " + problem).c_str());
+        return nullptr;
+    }
     SDL_RWops* stream = SDL_RWFromFile(file.string().c_str(), "rb");
     if (stream == nullptr) {
         LogLoadFailure(file, SDL_GetError());

@@ -15,8 +15,12 @@ struct MixerChunk;
 
 class AudioClip {
 public:
+    // Largest WAV file read, in bytes: about six minutes of CD-quality stereo, ten times the
+    // shipped music loop.
+    static constexpr size_t MAX_FILE_BYTES = 64 * 1024 * 1024;
+
     // Reads a WAV file (any format SDL can decode); the clip's name is the file name without
-    // its extension. A missing or unreadable file logs a line naming it and returns null.
+    // its extension. A missing, unreadable or too large file logs a line naming it and returns null.
     static std::shared_ptr<AudioClip> Load(const std::filesystem::path& file);
 
     // A clip made from interleaved 16-bit samples, e.g. sounds built at run time or in tests.

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -66,6 +67,27 @@ public:
         _type.fields.push_back({std::move(name),
                                 [member](Component& c, const Json& j, LoadContext& context, std::string& error) {
                                     return FieldCodec<V>::Read(static_cast<T&>(c).*member, j, context, error);
+                                },
+                                [member](const Component& c, Json& out) {
+                                    FieldCodec<V>::Write(static_cast<const T&>(c).*member, out);
+                                }});
+        return *this;
+    }
+
+    // A field of a plain value (a number, a vector, a text) that must also pass `check`, which
+    // returns empty or what is wrong with the value; a value that fails leaves the field as it was.
+    template <typename V, typename Owner, typename Check>
+    ComponentTypeBuilder& Field(std::string name, V Owner::*member, Check check) {
+        static_assert(std::is_base_of_v<Owner, T>);
+        static_assert(std::is_invocable_r_v<std::string, Check, const V&>);
+        _type.fields.push_back({std::move(name),
+                                [member, check](Component& c, const Json& j, LoadContext& context, std::string& error) {
+                                    V value{};
+                                    if (!FieldCodec<V>::Read(value, j, context, error)) return false;
+                                    error = check(value);
+                                    if (!error.empty()) return false;
+                                    static_cast<T&>(c).*member = std::move(value);
+                                    return true;
                                 },
                                 [member](const Component& c, Json& out) {
                                     FieldCodec<V>::Write(static_cast<const T&>(c).*member, out);

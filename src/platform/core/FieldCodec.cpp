@@ -2,6 +2,7 @@
 
 #include "platform/base/HexColor.h"
 #include "platform/core/Resources.h"
+#include "platform/json/JsonText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -54,7 +55,12 @@ bool FieldCodec<int>::Read(int& out, const Json& j, LoadContext&, std::string& e
         error = "expected an integer";
         return false;
     }
-    out = j.get<int>();
+    const std::optional<int> value = JsonInt(j);
+    if (!value) {
+        error = "integer " + j.dump() + " out of range";
+        return false;
+    }
+    out = *value;
     return true;
 }
 

@@ -1,14 +1,14 @@
 #include "platform/core/Resources.h"
 
+#include "platform/base/FileText.h"
 #include "platform/base/Log.h"
 #include "platform/base/ResourcePath.h"
+#include "platform/json/JsonText.h"
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
 
 namespace Engine {
 namespace {
@@ -39,23 +39,22 @@ std::optional<std::filesystem::path> Resources::FilePath(std::string_view path) 
 std::optional<std::string> Resources::LoadText(std::string_view path) {
     const auto file = FilePath(path);
     if (!file) return std::nullopt;
-    std::ifstream in(*file, std::ios::binary);
-    if (!in) {
+    FileText read = ReadFileText(*file, MAX_CONTENT_FILE_BYTES);
+    if (read.missing) {
         Log::Write("Missing content file \"" + std::string(path) + "\"");
-        return std::nullopt;
+    } else if (!read.bytes) {
+        Log::Write(std::string(path) + ": " + read.problem);
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return std::move(read.bytes);
 }
 
 const nlohmann::ordered_json* Resources::LoadJson(std::string_view path) {
     if (const auto it = Cache().find(path); it != Cache().end()) return it->second.get();
     const auto text = LoadText(path);
     if (!text) return nullptr;
-    auto parsed = nlohmann::ordered_json::parse(*text, nullptr, false);
-    if (parsed.is_discarded()) {
-        Log::Write(std::string(path) + ": not valid JSON");
+    nlohmann::ordered_json parsed;
+    if (const std::string problem = ParseJsonText(*text, MAX_CONTENT_JSON_DEPTH, parsed); !problem.empty()) {
+        Log::Write(std::string(path) + ": not valid JSON (" + problem + ")");
         return nullptr;
     }
     auto& slot = Cache()[std::string(path)];

@@ -4,6 +4,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Resources.h"
 #include "platform/core/World.h"
+#include "platform/json/JsonText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -20,15 +21,21 @@ struct LoadError {
     std::string message;
 };
 
+// What one load has created so far, shared by the builders of the prefab instances it holds.
+struct LoadBudget {
+    int objects = 0;
+};
+
 class Builder {
 public:
-    Builder(World& world, LoadContext& context) : _world(world), _context(context) {}
+    Builder(World& world, LoadContext& context, LoadBudget& budget) : _world(world), _context(context), _budget(budget) {}
 
-    GameObject& BuildObject(const Json& description, const std::string& path, GameObject* parent);
+    // Builds the object `description` at nesting `depth` (a root object is 1).
+    GameObject& BuildObject(const Json& description, const std::string& path, GameObject* parent, int depth);
     void ResolveReferences();
 
 private:
-    GameObject& BuildPrefabInstance(const Json& description, const std::string& path, GameObject* parent);
+    GameObject& BuildPrefabInstance(const Json& description, const std::string& path, GameObject* parent, int depth);
     void ApplyCommon(GameObject& object, const Json& description, const std::string& path);
     void ApplyTransform(Transform& transform, const Json& values, const std::string& path);
     void ApplyRectTransform(RectTransform& transform, const Json& values, const std::string& path);
@@ -37,6 +44,7 @@ private:
 
     World& _world;
     LoadContext& _context;
+    LoadBudget& _budget;
 };
 
 const Json& Member(const Json& object, const char* key, const std::string& path) {
@@ -64,12 +72,16 @@ void CheckKeys(const Json& description, std::initializer_list<const char*> allow
     }
 }
 
-GameObject& Builder::BuildObject(const Json& description, const std::string& path, GameObject* parent) {
+GameObject& Builder::BuildObject(const Json& description, const std::string& path, GameObject* parent, int depth) {
     Expect(description.is_object(), path, "expected an object");
-    if (description.contains("prefab")) return BuildPrefabInstance(description, path, parent);
+    Expect(depth <= MAX_OBJECT_NESTING, path,
+           "objects nested deeper than " + std::to_string(MAX_OBJECT_NESTING) + " levels (prefab instances count one)");
+    if (description.contains("prefab")) return BuildPrefabInstance(description, path, parent, depth);
     CheckKeys(description, {"name", "tag", "active", "transform", "rectTransform", "components", "children"}, path);
     const bool isUi = description.contains("rectTransform");
     const std::string name = Read<std::string>(Member(description, "name", path), path + "/name", _context);
+    Expect(++_budget.objects <= MAX_OBJECTS_PER_LOAD, path,
+           "more than " + std::to_string(MAX_OBJECTS_PER_LOAD) + " objects in one file with its prefabs");
     GameObject& object = _world.CreateObject(name, parent, isUi);
     ApplyCommon(object, description, path);
     if (description.contains("components")) ApplyComponents(object, description["components"], path + "/components", false);
@@ -77,13 +89,13 @@ GameObject& Builder::BuildObject(const Json& description, const std::string& pat
         const Json& children = description["children"];
         Expect(children.is_array(), path + "/children", "expected an array");
         for (size_t i = 0; i < children.size(); ++i) {
-            BuildObject(children[i], path + "/children/" + std::to_string(i), &object);
+            BuildObject(children[i], path + "/children/" + std::to_string(i), &object, depth + 1);
         }
     }
     return object;
 }
 
-GameObject& Builder::BuildPrefabInstance(const Json& description, const std::string& path, GameObject* parent) {
+GameObject& Builder::BuildPrefabInstance(const Json& description, const std::string& path, GameObject* parent, int depth) {
     CheckKeys(description, {"prefab", "name", "tag", "active", "transform", "rectTransform", "components"}, path);
     const std::string name = Read<std::string>(description["prefab"], path + "/prefab", _context);
     Expect(Resources::Exists(name), path + "/prefab", "missing prefab \"" + name + "\"");
@@ -93,10 +105,10 @@ GameObject& Builder::BuildPrefabInstance(const Json& description, const std::str
 
     // The prefab's own references are resolved within the prefab, before the overrides apply.
     LoadContext prefabContext{"resources/" + name + ".json", {}, {}, {}};
-    Builder prefabBuilder(_world, prefabContext);
+    Builder prefabBuilder(_world, prefabContext, _budget);
     GameObject* root = nullptr;
     try {
-        root = &prefabBuilder.BuildObject((*prefab)["object"], "/object", parent);
+        root = &prefabBuilder.BuildObject((*prefab)["object"], "/object", parent, depth + 1);
         prefabContext.roots = {root};
         prefabBuilder.ResolveReferences();
     } catch (const LoadError& error) {
@@ -166,7 +178,11 @@ void Builder::ApplyComponents(GameObject& object, const Json& list, const std::s
         const ComponentType* type = ComponentRegistry::Instance().Find(typeName);
         Expect(type != nullptr, itemPath + "/component", "unknown component type \"" + typeName + "\"");
         Component* component = mayExist ? object.GetComponentByTypeName(typeName) : nullptr;
-        if (!component) component = object.AddComponent(type->create());
+        if (!component) {
+            Expect(object.Components().size() < MAX_COMPONENTS_PER_OBJECT, itemPath,
+                   "more than " + std::to_string(MAX_COMPONENTS_PER_OBJECT) + " components on one object");
+            component = object.AddComponent(type->create());
+        }
         ApplyFields(*component, *type, values, itemPath);
     }
 }
@@ -201,9 +217,11 @@ void LogFailure(const std::string& file, const LoadError& error) {
     Log::Write(file + ": " + (error.path.empty() ? "/" : error.path) + ": " + error.message);
 }
 
-int FormatOf(const Json& document) {
-    if (!document.is_object() || !document.contains("format") || !document["format"].is_number_integer()) return -1;
-    return document["format"].get<int>();
+// Throws unless `document` is an object of format FORMAT_VERSION.
+void CheckFormat(const Json& document) {
+    const bool hasFormat = document.is_object() && document.contains("format");
+    Expect(hasFormat && JsonInt(document["format"]) == FORMAT_VERSION, "/format",
+           "unsupported format " + (hasFormat ? document["format"].dump() : std::string("(none)")));
 }
 
 }  // namespace
@@ -211,14 +229,14 @@ int FormatOf(const Json& document) {
 bool SceneLoader::LoadScene(World& world, const Json& document, const std::string& file) {
     World::BuildScope scope(world);
     LoadContext context{file, {}, {}, {}};
+    LoadBudget budget;
     try {
-        const int format = FormatOf(document);
-        Expect(format == FORMAT_VERSION, "/format", "unsupported format " + std::to_string(format));
+        CheckFormat(document);
         const Json& objects = Member(document, "objects", "");
         Expect(objects.is_array(), "/objects", "expected an array");
-        Builder builder(world, context);
+        Builder builder(world, context, budget);
         for (size_t i = 0; i < objects.size(); ++i) {
-            context.roots.push_back(&builder.BuildObject(objects[i], "/objects/" + std::to_string(i), nullptr));
+            context.roots.push_back(&builder.BuildObject(objects[i], "/objects/" + std::to_string(i), nullptr, 1));
         }
         builder.ResolveReferences();
         return true;
@@ -232,11 +250,11 @@ bool SceneLoader::LoadScene(World& world, const Json& document, const std::strin
 GameObject* SceneLoader::Instantiate(World& world, const Json& prefab, const std::string& file, GameObject* parent) {
     World::BuildScope scope(world);
     LoadContext context{file, {}, {}, {}};
+    LoadBudget budget;
     try {
-        const int format = FormatOf(prefab);
-        Expect(format == FORMAT_VERSION, "/format", "unsupported format " + std::to_string(format));
-        Builder builder(world, context);
-        GameObject& root = builder.BuildObject(Member(prefab, "object", ""), "/object", parent);
+        CheckFormat(prefab);
+        Builder builder(world, context, budget);
+        GameObject& root = builder.BuildObject(Member(prefab, "object", ""), "/object", parent, 1);
         context.roots = {&root};
         builder.ResolveReferences();
         return &root;

@@ -14,11 +14,15 @@ namespace Engine {
 
 // Deepest nesting of arrays and objects a stored text may have (the saved game needs one level).
 constexpr int MAX_STORED_JSON_DEPTH = 32;
+// Longest stored text read, in bytes (the saved game takes well under 1 KB): a longer one is not
+// a text the game wrote.
+constexpr size_t MAX_STORED_JSON_BYTES = 1024 * 1024;
 // Longest piece of a value quoted in a log line, in bytes.
 constexpr size_t QUOTED_JSON_LENGTH = 40;
 
 // Parses `text` into `document`. Returns empty on success; otherwise says what is wrong ("damaged
-// text at byte 12", "nested deeper than 32 levels", "a number beyond the range of a double") and
+// text at byte 12", "nested deeper than 32 levels", "a number beyond the range of a double", a text
+// longer than MAX_STORED_JSON_BYTES) and
 // leaves `document` null. Never throws.
 std::string ParseStoredJson(std::string_view text, nlohmann::ordered_json& document);
 

@@ -1,10 +1,9 @@
 #include "platform/gameservice/CloudFiles.h"
 
+#include "platform/base/FileText.h"
 #include "platform/base/Log.h"
 #include "platform/gameservice/AtomicFile.h"
 
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 namespace Engine {
@@ -39,14 +38,12 @@ std::optional<std::string> CloudFiles::Read(const std::string& playerId, const s
     const std::filesystem::path file = FileOf(playerId, name);
     std::error_code error;
     if (!std::filesystem::exists(file, error) && !error) return std::string();
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    if (in) text << in.rdbuf();
-    if (error || !in || in.bad()) {
-        Log::Write("The cloud copy " + file.string() + " cannot be read");
+    FileText read = ReadFileText(file, MAX_COPY_BYTES);
+    if (error || !read.bytes) {
+        Log::Write("The cloud copy " + file.string() + " cannot be read" + (read.problem.empty() ? "" : " (it " + read.problem + ")"));
         return std::nullopt;
     }
-    return text.str();
+    return std::move(read.bytes);
 }
 
 }  // namespace Engine

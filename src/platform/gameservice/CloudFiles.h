@@ -11,13 +11,17 @@ namespace Engine {
 
 class CloudFiles {
 public:
+    // Largest cloud copy read, in bytes: a saved game takes well under 1 KB; a larger file is not
+    // one the game wrote and is refused as unreadable.
+    static constexpr size_t MAX_COPY_BYTES = 1024 * 1024;
+
     explicit CloudFiles(std::filesystem::path folder) : _folder(std::move(folder)) {}
 
     // Stores `text` as `playerId`'s copy `name` (a valid save name); false (one line logged)
     // when the folder cannot be made or written. `playerId` must be file-safe (see LocalPlayerId).
     bool Write(const std::string& playerId, const std::string& name, const std::string& text) const;
     // `playerId`'s copy `name`: "" when there is none yet; nothing (one line logged) when it
-    // exists but cannot be read.
+    // exists but cannot be read or is larger than MAX_COPY_BYTES.
     std::optional<std::string> Read(const std::string& playerId, const std::string& name) const;
 
 private:

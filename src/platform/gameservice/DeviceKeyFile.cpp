@@ -1,5 +1,6 @@
 #include "platform/gameservice/DeviceKeyFile.h"
 
+#include "platform/base/FileText.h"
 #include "platform/base/Log.h"
 #include "platform/gameservice/AtomicFile.h"
 #include "platform/serviceprotocol/Identifiers.h"
@@ -10,8 +11,6 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 namespace Engine {
@@ -30,11 +29,9 @@ constexpr size_t KEY_BYTES = 32;
 std::optional<json> Load(const std::filesystem::path& file) {
     std::error_code error;
     if (!std::filesystem::exists(file, error) && !error) return json::object();
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    json document = json::parse(text.str(), nullptr, false);
+    const FileText text = ReadFileText(file, DeviceKeyFile::MAX_FILE_BYTES);
+    if (!text.bytes) return std::nullopt;
+    json document = json::parse(*text.bytes, nullptr, false);
     if (!document.is_object()) return std::nullopt;
     if (document.contains(SERVERS) && !document[SERVERS].is_object()) return std::nullopt;
     return document;

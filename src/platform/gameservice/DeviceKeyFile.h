@@ -15,6 +15,9 @@ class DeviceKeyFile {
 public:
     // The file's name in the data folder.
     static constexpr const char* FILE_NAME = "game-service-key";
+    // Largest file read, in bytes: an entry per server takes about 150; a larger file is refused
+    // as unreadable and left in place.
+    static constexpr size_t MAX_FILE_BYTES = 64 * 1024;
 
     explicit DeviceKeyFile(std::filesystem::path file) : _file(std::move(file)) {}
 

@@ -3,6 +3,7 @@
 // is encoded in memory and written in one checked step, so a full disk is reported.
 #include "platform/render/ImageFile.h"
 
+#include "platform/base/FileText.h"
 #include "platform/base/FileWrite.h"
 #include "platform/base/Log.h"
 
@@ -10,8 +11,6 @@
 #include <SDL_image.h>
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 
@@ -128,18 +127,22 @@ bool ImageFile::SavePng(const Image& image, const std::filesystem::path& file) {
 }
 
 std::optional<Image> ImageFile::Load(const std::filesystem::path& file) {
+    if (const std::string problem = CheckFileSize(file, MAX_FILE_BYTES); !problem.empty()) {
+        Log::Write("Could not load image " + file.string() + ": the file " + problem);
+        return std::nullopt;
+    }
     SDL_ClearError();
     return DecodedOrLogged(SurfacePtr(IMG_Load(file.string().c_str())), file);
 }
 
 std::optional<Image> ImageFile::LoadSvg(const std::filesystem::path& file, int maxWidth, int maxHeight) {
     SDL_ClearError();
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        Log::Write("Could not load image " + file.string() + ": the file can not be opened");
+    const FileText read = ReadFileText(file, MAX_FILE_BYTES);
+    if (!read.bytes) {
+        Log::Write("Could not load image " + file.string() + ": the file " + read.problem);
         return std::nullopt;
     }
-    const std::string document{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+    const std::string& document = *read.bytes;
     // SDL_image keeps (leaks) its parse of a document without a usable <svg> element, so such a
     // file is refused here before it reaches the library.
     if (document.find("<svg") == std::string::npos) {

@@ -11,11 +11,15 @@ namespace Engine {
 
 class ImageFile {
 public:
+    // Largest picture file read, in bytes (the shipped art is SVG of a few KB): a larger file is
+    // refused with a log line before any decoder sees it.
+    static constexpr size_t MAX_FILE_BYTES = 16 * 1024 * 1024;
+
     // Writes `image` as a PNG file; false (with a log line) when the image is empty or the file
     // can not be written.
     static bool SavePng(const Image& image, const std::filesystem::path& file);
     // Reads a raster picture (PNG, also the other formats SDL_image decodes) as RGBA8; nothing
-    // (with a log line) when the file is missing or damaged.
+    // (with a log line) when the file is missing, damaged or larger than MAX_FILE_BYTES.
     static std::optional<Image> Load(const std::filesystem::path& file);
     // Rasterises an SVG file to fit inside `maxWidth` x `maxHeight` pixels, keeping its aspect
     // ratio (so one side may come out smaller); nothing (with a log line) on failure.

@@ -75,9 +75,10 @@ const std::vector<std::pair<FontStyle, const char*>>& EnumNames<FontStyle>::Get(
 Text::Inputs Text::CurrentInputs(float pixelsPerUnit) const {
     const RectTransform* rect = Owner().GetRectTransform();
     const Rect laidOut = LaidOutRect();
-    return {fontSize,       fontStyle, color,         alignment,      horizontalOverflow,
-            verticalOverflow, lineSpacing, richText,   bestFit,        bestFitMinSize,
-            bestFitMaxSize, {laidOut.width, laidOut.height}, rect ? rect->pivot : Vec2{0.5f, 0.5f}, pixelsPerUnit};
+    const auto clampSize = [](int size) { return std::clamp(size, 1, MAX_FONT_SIZE); };
+    return {clampSize(fontSize), fontStyle, color, alignment, horizontalOverflow, verticalOverflow, lineSpacing, richText,
+            bestFit, clampSize(bestFitMinSize), clampSize(bestFitMaxSize), {laidOut.width, laidOut.height},
+            rect ? rect->pivot : Vec2{0.5f, 0.5f}, pixelsPerUnit};
 }
 
 TextLayoutSettings Text::Settings(const Inputs& inputs, float size) const {
@@ -113,13 +114,13 @@ void Text::UpdateMesh(float pixelsPerUnit) {
 }
 
 float Text::ChooseBestFitSize(const Inputs& inputs) {
-    int low = std::max(1, std::min(inputs.bestFitMinSize, inputs.bestFitMaxSize));
-    int high = std::max(low, inputs.bestFitMaxSize);
+    int low = std::min(inputs.bestFitMinSize, inputs.bestFitMaxSize);
+    int high = inputs.bestFitMaxSize;
     const std::u32string codePoints = Utf8::Decode(_builtText);
     // The largest size whose block fits without breaking a word across lines; the smallest when
     // none does.
     while (low < high) {
-        const int middle = (low + high + 1) / 2;
+        const int middle = low + (high - low + 1) / 2;
         UiFonts::Layout().Build(_builtText, Settings(inputs, static_cast<float>(middle)), _scratch);
         const bool fits = _scratch.preferredSize.x <= inputs.size.x + FIT_SLACK &&
                           _scratch.preferredSize.y <= inputs.size.y + FIT_SLACK && !BreaksAWord(_scratch, codePoints);
@@ -167,7 +168,7 @@ std::string_view Text::LaidOutText() const {
 Vec2 Text::PreferredSize() {
     Inputs inputs = CurrentInputs(_built.pixelsPerUnit > 0.0f ? _built.pixelsPerUnit : 1.0f);
     const std::string_view laidOut = LaidOutText();
-    const float size = static_cast<float>(fontSize);
+    const float size = static_cast<float>(inputs.fontSize);
     TextLayoutSettings oneLine = Settings(inputs, size);
     oneLine.wrap = false;
     UiFonts::Layout().Build(laidOut, oneLine, _scratch);

@@ -39,6 +39,10 @@ class Text : public Graphic {
 public:
     std::string text;
     std::string font{"DejaVuSans"};  // family name, see UiFonts
+    // Sizes are used within 1..MAX_FONT_SIZE canvas units whatever a file sets: a glyph is
+    // rasterised at size times the canvas scale, and the shipped texts stay under 140.
+    static constexpr int MAX_FONT_SIZE = 1024;
+
     int fontSize = 36;               // canvas units per em
     FontStyle fontStyle = FontStyle::Normal;
     TextAnchor alignment = TextAnchor::UpperLeft;

@@ -1,11 +1,15 @@
-// The puzzle's costs in the real game: building the largest (6x6) level scene and running
-// LoadLevel on it, and one frame of play while the ball rolls.
+// The puzzle's costs in the real game: building the largest shipped (6x6) level scene and running
+// LoadLevel on it, one frame of play while the ball rolls, and the first second of a full board
+// up to the largest a level file may hold.
 #include "puzzle/Ball.h"
 #include "puzzle/GameManager.h"
 #include "puzzle/LevelNavigation.h"
+#include "support/FixtureLevel.h"
 #include "support/GameHarness.h"
 
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 namespace {
 
@@ -41,6 +45,35 @@ void FrameWithTheBallRolling(benchmark::State& state) {
     }
 }
 BENCHMARK(FrameWithTheBallRolling)->Unit(benchmark::kMicrosecond);
+
+// A board of side x side cells, every one holding a tile but the last: the start and the goal in
+// the top row, straights everywhere else.
+std::string FullBoard(int side) {
+    std::string text;
+    for (int row = 0; row < side; ++row) {
+        for (int column = 0; column < side; ++column) {
+            const bool last = row == side - 1 && column == side - 1;
+            text += row == 0 && column == 0 ? "S0" : row == 0 && column == side - 1 ? "G0" : last ? "." : "I0";
+            text += column + 1 < side ? " " : "";
+        }
+        text += row + 1 < side ? "\n" : "";
+    }
+    return text;
+}
+
+// The first second of a full board, up to the largest side a level file may have (12): the
+// frames while its tiles grow in and settle.
+void FirstSecondOfAFullBoard(benchmark::State& state) {
+    TestSupport::GameHarness game;
+    const Levels::Level level = TestSupport::FixtureLevel(FullBoard(static_cast<int>(state.range(0))));
+    for (auto _ : state) {
+        state.PauseTiming();
+        game.LoadLevelFixture(level);
+        state.ResumeTiming();
+        game.Frames(60);
+    }
+}
+BENCHMARK(FirstSecondOfAFullBoard)->Arg(6)->Arg(8)->Arg(Levels::Board::MAX_SIDE)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 namespace {
 
@@ -98,6 +99,12 @@ TEST_F(SceneFiles, BadFilesFailWithOneLineAndLeaveNothingBehind) {
         {"vector of the wrong size",
          R"({"format": 1, "objects": [{"name": "x", "transform": {"position": [1, 2]}}]})",
          "scenes/bad.json: /objects/0/transform/position: expected an array of 3 numbers"},
+        {"integer beyond an int",
+         R"({"format": 1, "objects": [{"name": "x", "components": [{"component": "Probe", "counter": 4294967297}]}]})",
+         "scenes/bad.json: /objects/0/components/0/counter: integer 4294967297 out of range"},
+        {"format that would narrow to 1", R"({"format": 4294967297, "objects": []})",
+         "scenes/bad.json: /format: unsupported format 4294967297"},
+        {"no format", R"({"objects": []})", "scenes/bad.json: /format: unsupported format (none)"},
     };
     for (const Case& c : cases) {
         TestSupport::LogGuard log;
@@ -120,6 +127,86 @@ TEST_F(SceneFiles, SceneThatIsNotJsonFallsBackToThePreviousScene) {
     EXPECT_FALSE(scenes.LoadNow("Broken"));
     EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), "Good");
     EXPECT_NE(world.Find("good"), nullptr);
+}
+
+// `count` objects, each made by `make(i)`, as the text of a JSON array.
+template <typename Make>
+std::string Repeated(int count, Make make) {
+    std::string text = "[";
+    for (int i = 0; i < count; ++i) text += (i ? "," : "") + make(i);
+    return text + "]";
+}
+
+// An object whose children nest `depth` objects deep in all.
+std::string NestedObjects(int depth) {
+    std::string text;
+    for (int i = 1; i < depth; ++i) text += R"({"name": "n", "children": [)";
+    text += R"({"name": "leaf"})";
+    for (int i = 1; i < depth; ++i) text += "]}";
+    return text;
+}
+
+std::string SceneOf(const std::string& objects) { return R"({"format": 1, "objects": )" + objects + "}"; }
+
+// Files far beyond what content needs are refused with one line naming the file and the limit,
+// through the real path of a scene change, and the previous scene comes back whole.
+TEST_F(SceneFiles, ScenesBeyondTheLimitsFallBackToThePreviousScene) {
+    Write("resources/Loop.json", R"({"format": 1, "object": {"prefab": "Loop"}})");
+    Write("resources/LoopInChildren.json",
+          R"({"format": 1, "object": {"name": "outer", "children": [{"prefab": "LoopInChildren"}]}})");
+    const std::string probe = R"({"component": "Probe"})";
+    const std::string tooLarge = SceneOf("[]") + std::string(Engine::MAX_CONTENT_FILE_BYTES, ' ');
+    const struct {
+        const char* name;
+        std::string text;
+        std::string message;
+    } cases[] = {
+        {"JSON nested 100,000 deep", SceneOf(std::string(100'000, '[') + std::string(100'000, ']')),
+         "scenes/Bad.json: not valid JSON (nested deeper than 128 levels)"},
+        {"children nested 10,000 deep", SceneOf("[" + NestedObjects(10'000) + "]"),
+         "scenes/Bad.json: not valid JSON (nested deeper than 128 levels)"},
+        {"children nested 33 deep", SceneOf("[" + NestedObjects(33) + "]"), ": objects nested deeper than 32 levels"},
+        {"a prefab that is its own object", SceneOf(R"([{"prefab": "Loop"}])"), ": objects nested deeper than 32 levels"},
+        {"a prefab among its own children", SceneOf(R"([{"prefab": "LoopInChildren"}])"),
+         ": objects nested deeper than 32 levels"},
+        {"5,000 objects", SceneOf(Repeated(5'000, [](int) { return std::string(R"({"name": "x"})"); })),
+         "scenes/Bad.json: /objects/4096: more than 4096 objects in one file with its prefabs"},
+        {"100,000 components on one object",
+         SceneOf(R"([{"name": "x", "components": )" + Repeated(100'000, [&](int) { return probe; }) + "}]"),
+         "scenes/Bad.json: /objects/0/components/32: more than 32 components on one object"},
+        {"a file larger than content may be", tooLarge,
+         "scenes/Bad.json: is " + std::to_string(tooLarge.size()) + " bytes, more than the 4194304 allowed"},
+    };
+    Write("scenes/Good.json", R"({"format": 1, "objects": [{"name": "good"}]})");
+    Engine::SceneManager scenes(world);
+    ASSERT_TRUE(scenes.LoadNow("Good"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write("scenes/Bad.json", c.text);
+        Engine::Resources::ClearCache();
+        TestSupport::LogGuard log;
+        log.Expect(c.message);
+        log.Expect("Scene could not be loaded: Bad");
+        EXPECT_FALSE(scenes.LoadNow("Bad"));
+        EXPECT_EQ(log.Lines().size(), 2u);
+        EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), "Good");
+        EXPECT_NE(world.Find("good"), nullptr);
+        EXPECT_EQ(ObjectCount(), 1u) << "nothing of the refused scene stays";
+    }
+}
+
+TEST_F(SceneFiles, AtTheLimitsAFileStillLoads) {
+    const std::string probe = R"({"component": "Probe"})";
+    const std::string components = Repeated(static_cast<int>(Engine::MAX_COMPONENTS_PER_OBJECT), [&](int) { return probe; });
+    const std::string objects = Repeated(Engine::MAX_OBJECTS_PER_LOAD - Engine::MAX_OBJECT_NESTING, [&](int i) {
+        return i == 0 ? R"({"name": "full", "components": )" + components + "}" : std::string(R"({"name": "x"})");
+    });
+    const std::string deepest = NestedObjects(Engine::MAX_OBJECT_NESTING);
+    const Json scene = Json::parse(SceneOf(objects.substr(0, objects.size() - 1) + "," + deepest + "]"));
+    ASSERT_TRUE(Engine::SceneLoader::LoadScene(world, scene, "scenes/full.json"));
+    EXPECT_EQ(ObjectCount(), static_cast<size_t>(Engine::MAX_OBJECTS_PER_LOAD));
+    EXPECT_EQ(world.Find("full")->GetComponents<Probe>().size(), Engine::MAX_COMPONENTS_PER_OBJECT);
+    EXPECT_NE(world.Find("leaf"), nullptr);
 }
 
 TEST_F(SceneFiles, InstantiateKeepsLocalValuesUnderTheParent) {

@@ -36,6 +36,9 @@ TEST(StoredJson, ReadsSoundTextAndDescribesEveryFailure) {
         {"cut short", R"({"BestScore":)", "damaged text at byte 14"},
         {"empty", "", "damaged text at byte 1"},
         {"invalid UTF-8 in a string", "[\"\xff\"]", "damaged text at byte"},
+        {"the longest text allowed", "\"" + std::string(Engine::MAX_STORED_JSON_BYTES - 2, 'x') + "\"", ""},
+        {"one byte longer", "\"" + std::string(Engine::MAX_STORED_JSON_BYTES - 1, 'x') + "\"",
+         "a text of 1048577 bytes, more than the 1048576 a stored text may have"},
     };
     for (const Case& c : cases) {
         Json document = "untouched";

@@ -96,6 +96,35 @@ TEST_F(TextComponent, BestFitPicksTheLargestSizeThatFits) {
     EXPECT_GT(text.Mesh().preferredSize.x, 300.5f) << "one unit more no longer fits";
 }
 
+// Sizes from a file are used within 1..MAX_FONT_SIZE: the largest int as the best-fit bound once
+// overflowed the search, and a huge font size would be rasterised at billions of pixels.
+TEST_F(TextComponent, SizesBeyondTheLargestFontSizeAreHeldToIt) {
+    const struct {
+        const char* name;
+        const char* fields;
+        float builtSize;
+    } cases[] = {
+        {"best fit up to the largest int", R"(, "bestFit": true, "bestFitMinSize": 10, "bestFitMaxSize": 2147483647)", 0.0f},
+        {"best fit between the largest ints",
+         R"(, "bestFit": true, "bestFitMinSize": 2147483647, "bestFitMaxSize": 2147483647)", 1024.0f},
+        {"best fit below zero", R"(, "bestFit": true, "bestFitMinSize": -2147483648, "bestFitMaxSize": -5)", 1.0f},
+        {"a font size of the largest int", R"(, "fontSize": 2147483647)", 1024.0f},
+        {"a negative font size", R"(, "fontSize": -40)", 1.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        world.DestroySceneObjects();
+        Engine::Text& text = LoadText(std::string(R"(, "text": "Go", "verticalOverflow": "Overflow")") + c.fields, "[300, 200]");
+        if (c.builtSize > 0.0f) {
+            EXPECT_EQ(text.BuiltFontSize(), c.builtSize);
+        } else {
+            EXPECT_GT(text.BuiltFontSize(), 10.0f) << "the largest size that fits";
+            EXPECT_LE(text.Mesh().preferredSize.x, 300.5f);
+        }
+        EXPECT_EQ(text.Mesh().vertices.size(), 8u);
+    }
+}
+
 TEST_F(TextComponent, BestFitWithWrappingNeverBreaksAWordAcrossLines) {
     // A tall, narrow box: a large size would fit by breaking "Completado" into "Completad" / "o".
     Engine::Text& text =

@@ -14,7 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace Levels {
@@ -142,8 +144,12 @@ TEST(ShippedLevels, CatalogPlansEveryLevelOfTheModeTableInPackOrder) {
 TEST(ShippedLevels, AllTwoHundredReadAndAreDistinct) {
     std::vector<Level> levels;
     for (const LevelPlan& plan : ShippedLevels()) {
-        const LevelReadResult read = ReadLevelFile(ShippedLevelsDir() / (plan.name + ".json"));
+        const std::filesystem::path file = ShippedLevelsDir() / (plan.name + ".json");
+        const LevelReadResult read = ReadLevelFile(file);
         ASSERT_TRUE(read.level) << read.error;
+        std::ifstream in(file, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        EXPECT_EQ(LevelToJsonText(*read.level), bytes) << plan.name << " rewrites to the same bytes";
         EXPECT_EQ(read.level->name, plan.name);
         EXPECT_GE(read.level->minimalMoves, plan.minMoves) << plan.name;
         EXPECT_LE(read.level->minimalMoves, plan.maxMoves) << plan.name;
