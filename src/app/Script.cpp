@@ -1,9 +1,9 @@
 #include "app/Script.h"
 
 #include "app/NumberText.h"
-#include "platform/base/FileText.h"
 
 #include <cmath>
+#include <fstream>
 #include <limits>
 #include <map>
 #include <sstream>
@@ -170,12 +170,27 @@ ScriptParse ReadScriptFile(const std::filesystem::path& file) {
         result.error = name + ": a folder, not a script file";
         return result;
     }
-    const Engine::FileText read = Engine::ReadFileText(file, MAX_SCRIPT_BYTES);
-    if (!read.bytes) {
-        result.error = name + ": " + read.problem;
+    // Read with a cap instead of checking the size first (as content files are): a script may
+    // come through a pipe or a FIFO, which has no size until it ends.
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        result.error = name + ": cannot be opened";
         return result;
     }
-    result = ParseScript(*read.bytes);
+    std::string text;
+    char chunk[1 << 16];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        text.append(chunk, static_cast<size_t>(in.gcount()));
+        if (text.size() > MAX_SCRIPT_BYTES) {
+            result.error = name + ": larger than " + std::to_string(MAX_SCRIPT_BYTES >> 20) + " MiB, too long for a script";
+            return result;
+        }
+    }
+    if (in.bad()) {
+        result.error = name + ": cannot be read";
+        return result;
+    }
+    result = ParseScript(text);
     if (!result.error.empty()) result.error = name + ": " + result.error;
     return result;
 }

@@ -149,9 +149,9 @@ TEST(ScriptReading, AFileThatIsNoScriptIsRefusedByName) {
     };
     const Case cases[] = {
         {folder.Path(), folder.Path().string() + ": a folder, not a script file"},
-        {folder.Path() / "missing.txt", (folder.Path() / "missing.txt").string() + ": cannot be opened (no such file)"},
-        {huge, huge.string() + ": is 16777217 bytes, more than the 16777216 allowed"},
-        {"/dev/zero", "/dev/zero: is not a regular file"},
+        {folder.Path() / "missing.txt", (folder.Path() / "missing.txt").string() + ": cannot be opened"},
+        {huge, huge.string() + ": larger than 16 MiB, too long for a script"},
+        {"/dev/zero", "/dev/zero: larger than 16 MiB, too long for a script"},
     };
     for (const Case& c : cases) {
         const App::ScriptParse refused = App::ReadScriptFile(c.file);
