@@ -1,11 +1,15 @@
 #include "app/GameServiceSetup.h"
 
-#include "platform/gameservice/DeviceKeyFile.h"
-#include "platform/gameservice/HttpGameService.h"
+#include "platform/base/Log.h"
 #include "platform/gameservice/LocalGameService.h"
 #include "platform/gameservice/SystemAccount.h"
 #include "platform/serviceprotocol/PlayerName.h"
 #include "profile/PlayerNamePreference.h"
+
+#ifndef __EMSCRIPTEN__
+#include "platform/gameservice/DeviceKeyFile.h"
+#include "platform/gameservice/HttpGameService.h"
+#endif
 
 namespace App {
 namespace {
@@ -33,6 +37,11 @@ std::unique_ptr<Engine::GameService> MakeGameService(const Engine::Preferences& 
                                                      const GameServiceOverrides& overrides) {
     const std::string url =
         overrides.serviceUrl.empty() ? preferences.GetString(GAME_SERVICE_URL_KEY) : overrides.serviceUrl;
+#ifdef __EMSCRIPTEN__
+    // The page has no client of the game server (no sockets in the browser): it keeps its
+    // players, scores and cloud copies in the page's storage.
+    if (!url.empty()) Engine::Log::Write("The browser's game has no game server; " + url + " is not used");
+#else
     if (!url.empty()) {
         Engine::HttpServiceSettings settings;
         settings.url = url;
@@ -40,6 +49,7 @@ std::unique_ptr<Engine::GameService> MakeGameService(const Engine::Preferences& 
         settings.playerName = LocalPlayerName(preferences);
         return std::make_unique<Engine::HttpGameService>(settings);
     }
+#endif
     const Engine::ServiceUserProfile player{Engine::LocalPlayerId(Engine::CurrentSystemAccount().login),
                                             LocalPlayerName(preferences)};
     return std::make_unique<Engine::LocalGameService>(CloudFolder(preferences, dataDir, overrides), player);

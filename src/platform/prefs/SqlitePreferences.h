@@ -64,6 +64,8 @@ private:
     // value from the next one; nothing (with a log line) when the row is damaged.
     std::optional<PreferenceValue> RowValue(const SqliteStatement& statement, int column, std::string_view key) const;
     void LogFailure(std::string_view action, std::string_view key, const SqliteStatement& statement) const;
+    // Tells the platform a change reached the file (see DurableWrites); nothing for a store in memory.
+    void WrittenDurably() const;
 
     std::filesystem::path _file;
     bool _persistent = false;
