@@ -130,24 +130,24 @@ int RunInBrowser(const Options& options) {
 }  // namespace App
 
 // Test hooks the page's tests call (Module.ccall); each answers JSON, "{}" when it has nothing,
-// and changes nothing in the game.
-extern "C" {
+// and changes nothing in the game. `used` keeps them in the program and exports them to the page.
+#define PAGE_HOOK extern "C" __attribute__((used))
 
 // The state dump of the running game (see StateDump).
-const char* pathwell_state() {
+PAGE_HOOK const char* pathwell_state() {
     if (!App::running) return App::HookAnswer(nlohmann::json::object());
     return App::HookAnswer(App::running->game.Host().DumpText());
 }
 
 // {"x","y"}: the centre of the first active object named `name`, in CSS pixels of the canvas.
-const char* pathwell_locate(const char* name) {
+PAGE_HOOK const char* pathwell_locate(const char* name) {
     if (!App::running || !name) return App::HookAnswer(nlohmann::json::object());
     const std::optional<Engine::Vec2> centre = App::ObjectScreenCentre(name);
     return App::HookAnswer(centre ? App::PagePoint(*centre) : nlohmann::json::object());
 }
 
 // {"x","y"}: world point (x, y) in CSS pixels of the canvas.
-const char* pathwell_world_to_page(double x, double y) {
+PAGE_HOOK const char* pathwell_world_to_page(double x, double y) {
     if (!App::running) return App::HookAnswer(nlohmann::json::object());
     return App::HookAnswer(App::PagePoint(App::WorldToScreen({static_cast<float>(x), static_cast<float>(y)})));
 }
@@ -155,7 +155,7 @@ const char* pathwell_world_to_page(double x, double y) {
 // {"firstFrameMs", "frames", "workMs": {"median", "p95", "max"}}: when the first picture was
 // shown (the page's clock; null before), the frames run so far and the work time in
 // milliseconds of the recent ones.
-const char* pathwell_timing() {
+PAGE_HOOK const char* pathwell_timing() {
     if (!App::running) return App::HookAnswer(nlohmann::json::object());
     const App::RecentFrameTimes& work = App::running->work;
     const double firstFrameMs = App::running->firstFrameMs;
@@ -164,5 +164,3 @@ const char* pathwell_timing() {
                             {"workMs",
                              {{"median", work.Percentile(0.5)}, {"p95", work.Percentile(0.95)}, {"max", work.Percentile(1.0)}}}});
 }
-
-}  // extern "C"

@@ -11,12 +11,12 @@ mergeInto(LibraryManager.library, {
   // and `onShown` when it is back; each once per change. The browser's back gesture becomes a
   // back press: an entry of our own is kept on top of the history, and leaving it is counted
   // and pushes it again, so the page stays where it is.
-  pathwell_watch_page__deps: ['$PathwellPage', '$getWasmTableEntry'],
+  pathwell_watch_page__deps: ['$PathwellPage'],
   pathwell_watch_page: function(onHidden, onShown) {
     var changed = function(hidden) {
       if (hidden === PathwellPage.hidden) return;
       PathwellPage.hidden = hidden;
-      getWasmTableEntry(hidden ? onHidden : onShown)();
+      wasmTable.get(hidden ? onHidden : onShown)();
     };
     document.addEventListener('visibilitychange', function() { changed(document.visibilityState === 'hidden'); });
     window.addEventListener('pagehide', function() { changed(true); });
