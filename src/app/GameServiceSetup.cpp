@@ -23,12 +23,22 @@ std::filesystem::path CloudFolder(const Engine::Preferences& preferences, const 
     return stored.empty() ? dataDir / DEFAULT_CLOUD_FOLDER : std::filesystem::path(stored);
 }
 
+// Whom the local service signs in: the computer's account, or in the browser (where the only
+// account is Emscripten's stand-in "web_user") the page's player.
+Engine::SystemAccount PlayerAccount() {
+#ifdef __EMSCRIPTEN__
+    return {"player", "Player"};
+#else
+    return Engine::CurrentSystemAccount();
+#endif
+}
+
 }  // namespace
 
 std::string LocalPlayerName(const Engine::Preferences& preferences) {
     const std::string chosen = UITemplate::PlayerNamePreference::Stored(preferences);
     if (!chosen.empty()) return Engine::ServiceProtocol::SanitizePlayerName(chosen);
-    const Engine::SystemAccount account = Engine::CurrentSystemAccount();
+    const Engine::SystemAccount account = PlayerAccount();
     return Engine::ServiceProtocol::SanitizePlayerName(account.fullName.empty() ? account.login : account.fullName);
 }
 
@@ -50,7 +60,7 @@ std::unique_ptr<Engine::GameService> MakeGameService(const Engine::Preferences& 
         return std::make_unique<Engine::HttpGameService>(settings);
     }
 #endif
-    const Engine::ServiceUserProfile player{Engine::LocalPlayerId(Engine::CurrentSystemAccount().login),
+    const Engine::ServiceUserProfile player{Engine::LocalPlayerId(PlayerAccount().login),
                                             LocalPlayerName(preferences)};
     return std::make_unique<Engine::LocalGameService>(CloudFolder(preferences, dataDir, overrides), player);
 }

@@ -2,7 +2,7 @@
 
 #include "platform/base/Log.h"
 
-#include <emscripten.h>
+#include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
 #include <utility>
@@ -13,6 +13,8 @@ void pathwell_watch_page(void (*onHidden)(), void (*onShown)());
 int pathwell_take_back_presses();
 void pathwell_open_in_new_tab(const char* url);
 int pathwell_data_in_use_elsewhere();
+[[noreturn]] void pathwell_stop_with_message(const char* message);
+void pathwell_resize_canvas();
 }
 
 namespace Engine::BrowserPage {
@@ -57,9 +59,7 @@ void FollowPixelRatio() {
     const double ratio = emscripten_get_device_pixel_ratio();
     if (ratio == known) return;
     known = ratio;
-    // SDL's resize handler reads the new ratio and sizes the canvas's backing store to its page
-    // size times the ratio, then tells the game the window changed.
-    EM_ASM(window.dispatchEvent(new Event('resize')));
+    pathwell_resize_canvas();
 }
 
 void OpenInNewTab(const std::string& url) {
@@ -72,11 +72,7 @@ void OpenInNewTab(const std::string& url) {
 
 bool DataInUseElsewhere() { return pathwell_data_in_use_elsewhere() != 0; }
 
-void StopWithMessage(const std::string& message) {
-    // The page's abort handler shows the reason it is given.
-    EM_ASM(abort(UTF8ToString($0)), message.c_str());
-    __builtin_unreachable();
-}
+void StopWithMessage(const std::string& message) { pathwell_stop_with_message(message.c_str()); }
 
 double NowMs() { return emscripten_get_now(); }
 

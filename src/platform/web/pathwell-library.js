@@ -41,6 +41,17 @@ mergeInto(LibraryManager.library, {
     window.open(UTF8ToString(url), '_blank', 'noopener,noreferrer');
   },
 
+  // Stops the program; the page's abort handler shows `message` to the player.
+  pathwell_stop_with_message: function(message) {
+    abort(UTF8ToString(message));
+  },
+
+  // SDL's resize handler reads the new pixel ratio and sizes the canvas's backing store to
+  // its page size times the ratio, then tells the game the window changed.
+  pathwell_resize_canvas: function() {
+    window.dispatchEvent(new Event('resize'));
+  },
+
   // True when another tab of this browser holds the game's data (see pathwell-pre.js).
   pathwell_data_in_use_elsewhere: function() {
     return Module['pathwellDataInUse'] ? 1 : 0;
