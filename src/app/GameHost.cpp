@@ -107,4 +107,6 @@ bool GameHost::SaveScreenshot(const std::filesystem::path& file) { return _rende
 
 bool GameHost::WriteDump(const std::filesystem::path& file) { return WriteStateDump(file, _screenState); }
 
+std::string GameHost::DumpText() const { return CaptureState(_screenState).dump(); }
+
 }  // namespace App

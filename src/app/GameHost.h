@@ -57,6 +57,8 @@ public:
 
     bool SaveScreenshot(const std::filesystem::path& file);
     bool WriteDump(const std::filesystem::path& file);
+    // The state dump (see StateDump) as one line of JSON.
+    std::string DumpText() const;
 
     GameLoop& Loop() { return *_loop; }
     Engine::Renderer& GetRenderer() { return *_renderer; }

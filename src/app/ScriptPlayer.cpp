@@ -1,24 +1,16 @@
 #include "app/ScriptPlayer.h"
 
+#include "app/ScreenPoints.h"
 #include "platform/base/Log.h"
 #include "platform/core/Input.h"
 #include "platform/core/World.h"
-#include "platform/draw/Camera.h"
 
 namespace App {
 namespace {
 
 using Kind = ScriptCommand::Kind;
 
-Engine::Vec2 ScreenPoint(float x, float y, bool world) {
-    if (!world) return {x, y};
-    const Engine::Camera* camera = Engine::Camera::Main();
-    if (!camera) {
-        Engine::Log::Write("Script: no camera for world coordinates");
-        return {x, y};
-    }
-    return camera->WorldToScreenPoint({x, y, 0.0f});
-}
+Engine::Vec2 ScreenPoint(float x, float y, bool world) { return world ? WorldToScreen({x, y}) : Engine::Vec2{x, y}; }
 
 void ClickObject(const std::string& name) {
     Engine::GameObject* object = Engine::World::Current().Find(name);

@@ -1,4 +1,5 @@
-// The pathwell program: parses the command line and runs the game in a window or headless.
+// The pathwell program: parses the command line and runs the game in a window or headless, or
+// in the browser's page in the web build.
 #include "app/Autoplay.h"
 #include "app/CommandLine.h"
 #include "app/Runners.h"
@@ -25,6 +26,10 @@ int main(int argc, char** argv) {
         std::cout << "pathwell " << Engine::Application::Version() << '\n';
         return 0;
     }
+#ifdef __EMSCRIPTEN__
+    return App::RunInBrowser(options);  // the page is the game's window
+#else
     if (!options.autoplay.empty()) return App::RunAutoplay(options);
     return options.headless ? App::RunHeadless(options) : App::RunWindowed(options);
+#endif
 }

@@ -1,8 +1,10 @@
 // The real game in a window (SDL's dummy video driver), as the window runner drives it: a window
-// event brings back a picture that did not change, and the window opens where it was closed, or
-// at its first size when that place is on no display any more.
+// event brings back a picture that did not change, the window opens where it was closed, or at
+// its first size when that place is on no display any more, and the windowed game the desktop's
+// loop and the browser's frame callback share turns idle when nothing moves and wakes on input.
 #include "app/GameHost.h"
 #include "app/WindowPlacement.h"
+#include "app/WindowedGame.h"
 #include "platform/app/SdlPlatform.h"
 #include "platform/prefs/SqlitePreferences.h"
 #include "services/AdManager.h"
@@ -109,6 +111,39 @@ TEST_F(GameWindow, OpensWhereItWasClosedUnlessNoDisplayShowsThatPlace) {
     App::GameHost host(Settings());
     ASSERT_TRUE(host.Ok());
     EXPECT_EQ(host.Window()->Geometry().height, first.height) << "a place off every display is ignored";
+}
+
+// Both runners wait between frames while the game is idle (the desktop sleeps for events, the
+// browser skips refreshes), so a game that never turned idle would burn a phone's battery on a
+// still screen, and one that stayed idle through input would answer a touch late.
+TEST(WindowedGame, TurnsIdleWhenNothingMovesAndWakesOnInput) {
+    TestSupport::TempFolder data;
+    TestSupport::LogGuard log;
+    log.Allow("No accelerated renderer");
+    App::Options options;
+    options.dataDir = data.Path().string();
+    options.scene = "HomeScene";
+    App::WindowedGame game(options, [](const std::string&) {});
+    ASSERT_TRUE(game.Ok());
+    double now = game.LastFrameStart();
+    for (int i = 0; i < 1200 && !game.Idle(now); ++i) {
+        now += FRAME;
+        ASSERT_TRUE(game.Frame(now));
+    }
+    ASSERT_TRUE(game.Idle(now)) << "the home screen never came to rest";
+    EXPECT_FALSE(game.EventsPending());
+
+    SDL_Event motion = {};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = 100;
+    motion.motion.y = 200;
+    ASSERT_EQ(SDL_PushEvent(&motion), 1);
+    EXPECT_TRUE(game.EventsPending()) << "the runner sees the input waiting before the frame";
+    now += FRAME;
+    ASSERT_TRUE(game.Frame(now));
+    EXPECT_FALSE(game.Idle(now)) << "input wakes the game at once";
+    EXPECT_FALSE(game.EventsPending()) << "the frame took the event";
+    EXPECT_TRUE(game.Idle(now + App::WindowedGame::IDLE_AFTER_SECONDS + FRAME));
 }
 
 }  // namespace

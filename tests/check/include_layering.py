@@ -4,7 +4,7 @@
 A file may include a header of its own folder, of a library its target links, of a library
 reached from those through PUBLIC (interface) links, or of a folder its target names as an
 include folder. A file belongs to every target that builds
-a source of its folder. Third-party headers need a link to their package the same way, and
+a source of its folder; a source that no target of this configuration builds is not checked. Third-party headers need a link to their package the same way, and
 further rules hold for the layering: nothing in src/ includes tools/, and the public headers of
 the engine (src/platform/) include no SDL2, Box2D, SQLite, FreeType, PCRE2 or full JSON header.
 Prints one line per fault (file:line, the include, what is missing) and exits 1 when any.
@@ -110,9 +110,13 @@ class Checker:
 
     def owners(self, path):
         """The targets a file belongs to: those that build it, or for a header those that build
-        its .cpp of the same name, or else every target that builds a source of its folder."""
+        its .cpp of the same name, or else every target that builds a source of its folder. A
+        source no target builds belongs to another configuration (the web build's on a desktop)
+        and to none here."""
         if path in self.file_targets:
             return self.file_targets[path]
+        if path.endswith((".cpp", ".cc")):
+            return set()
         stem = os.path.splitext(path)[0]
         for suffix in SOURCE_SUFFIXES:
             if stem + suffix in self.file_targets:

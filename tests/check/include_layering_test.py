@@ -105,6 +105,16 @@ class IncludeLayering(unittest.TestCase):
                          interface_links=["lib_core"])
         self.assertEqual(self.tree.faults(), [])
 
+    def test_a_source_of_another_configuration_is_left_to_the_build_that_compiles_it(self):
+        # The web build's runner beside the game's sources: a desktop graph has no link to its
+        # library, so only the graph of the build that compiles it can judge its includes.
+        self.tree.file("src/core/WebRunner.cpp", '"web/Page.h"', "<SDL.h>")
+        self.tree.file("src/web/Page.h")
+        self.assertEqual(self.tree.faults(), [])
+        self.tree.file("src/core/Stray.h", '"web/Page.h"')
+        self.assertEqual(self.tree.faults(), ["src/core/Stray.h:1: #include \"web/Page.h\": "
+                                              "src/web/Page.h is in no library and lib_core does not build it"])
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -35,6 +35,8 @@ public:
     PlatformEvents Poll(float pixelScale);
     // Sleeps until an event arrives or `seconds` pass (a window that has nothing to do).
     void WaitForEvent(double seconds);
+    // True when events wait for the next Poll; takes none of them.
+    bool HasPendingEvents();
 
     // Seconds since an arbitrary start, from the high-resolution counter.
     static double Now();

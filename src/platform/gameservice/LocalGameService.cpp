@@ -1,8 +1,20 @@
 #include "platform/gameservice/LocalGameService.h"
 
+#include "platform/prefs/DurableWrites.h"
 #include "platform/serviceprotocol/Identifiers.h"
 
 namespace Engine {
+namespace {
+
+// `done`, after telling the platform that the cloud folder changed when the write worked.
+std::function<void(bool)> AfterDurableWrite(std::function<void(bool)> done) {
+    return [done = std::move(done)](bool ok) {
+        if (ok) DurableWrites::Written();
+        done(ok);
+    };
+}
+
+}  // namespace
 
 LocalGameService::LocalGameService(const std::filesystem::path& cloudFolder, ServiceUserProfile player)
     : _files(cloudFolder), _boards(cloudFolder / BOARDS_FILE), _player(std::move(player)) {}
@@ -20,7 +32,7 @@ void LocalGameService::RenamePlayer(const std::string& name, std::function<void(
     if (!_signedIn) return _completions.PostCall(std::move(done), false);
     const ServiceUserProfile renamed{_player.id, name};
     _worker.Run<bool>(_completions, [this, renamed] { return _boards.Rename(renamed); },
-                      [this, name, done = std::move(done)](bool ok) {
+                      [this, name, done = AfterDurableWrite(std::move(done))](bool ok) {
                           if (ok) _player.userName = name;
                           done(ok);
                       });
@@ -45,7 +57,7 @@ void LocalGameService::ReportScore(const std::string& boardId, int64_t value, st
     if (!_signedIn || value < 0) return _completions.PostCall(std::move(done), false);
     _worker.Run<bool>(
         _completions, [this, boardId, value, player = _player] { return _boards.Report(boardId, player, value); },
-        std::move(done));
+        AfterDurableWrite(std::move(done)));
 }
 
 void LocalGameService::WriteSavedGame(const std::string& name, const std::string& text,
@@ -53,7 +65,7 @@ void LocalGameService::WriteSavedGame(const std::string& name, const std::string
     if (!_signedIn || !ServiceProtocol::IsValidSaveName(name)) return _completions.PostCall(std::move(done), false);
     _worker.Run<bool>(
         _completions, [this, name, text, playerId = _player.id] { return _files.Write(playerId, name, text); },
-        std::move(done));
+        AfterDurableWrite(std::move(done)));
 }
 
 void LocalGameService::ReadSavedGame(const std::string& name, std::function<void(bool success, std::string text)> done) {

@@ -3,8 +3,9 @@
 // devices) and the boards are a SQLite file in the same folder, so games sharing the folder see
 // each other's players and scores.
 //
-// The disk work runs on the service's own thread. Every completion, a sign-in included, runs from
-// the Poll after the work finished (at the earliest the next frame), never during the call, as
+// The disk work runs on the service's own thread (in the browser, which has none, from Poll
+// before the completions). Every completion, a sign-in included, runs from the Poll after the
+// work finished (at the earliest the next frame), never during the call, as
 // with a service over the network.
 #pragma once
 
@@ -38,7 +39,10 @@ public:
     void ReportScore(const std::string& boardId, int64_t value, std::function<void(bool success)> done) override;
     void WriteSavedGame(const std::string& name, const std::string& text, std::function<void(bool success)> done) override;
     void ReadSavedGame(const std::string& name, std::function<void(bool success, std::string text)> done) override;
-    void Poll() override { _completions.RunPending(); }
+    void Poll() override {
+        _worker.RunQueued();
+        _completions.RunPending();
+    }
 
 private:
     CompletionQueue _completions;

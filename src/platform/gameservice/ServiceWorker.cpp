@@ -28,10 +28,7 @@ void ServiceWorker::Run(std::function<void()> job) {
     _wake.notify_one();
 }
 
-bool ServiceWorker::MayStartNext() const {
-    if (!_stopping || _finishWithin == UNLIMITED) return true;
-    return std::chrono::steady_clock::now() - _stoppedAt < _finishWithin;
-}
+void ServiceWorker::RunQueued() {}
 
 void ServiceWorker::Loop() {
     for (;;) {

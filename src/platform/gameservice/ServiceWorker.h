@@ -1,6 +1,7 @@
 // The one thread a game service does its slow work on (disk, network), one job at a time in the
 // order they were given, so the main thread never waits for it. A job hands its result back
-// through the service's CompletionQueue.
+// through the service's CompletionQueue. In the browser, which gives the game no threads, the
+// jobs wait in the queue until the service's Poll runs them on the main thread (RunQueued).
 #pragma once
 
 #include "platform/gameservice/CompletionQueue.h"
@@ -32,6 +33,10 @@ public:
 
     // Queues `job` to run on the worker thread after the jobs given before it.
     void Run(std::function<void()> job);
+    // Where there is no worker thread (the browser): runs the jobs queued before this call, in
+    // order, on the calling thread; jobs they queue wait for the next call. With a thread it does
+    // nothing: the thread runs them.
+    void RunQueued();
     // Queues `work` the same way and posts `done` with its result to `completions` (which must
     // outlive the worker), so `done` runs on the main thread.
     template <typename Result>
@@ -44,8 +49,12 @@ public:
 
 private:
     void Loop();
-    // True when the next queued job may still start (called with `_mutex` held).
-    bool MayStartNext() const;
+    // True when the next queued job may still start (called with `_mutex` held where there is a
+    // thread).
+    bool MayStartNext() const {
+        if (!_stopping || _finishWithin == UNLIMITED) return true;
+        return std::chrono::steady_clock::now() - _stoppedAt < _finishWithin;
+    }
 
     const Duration _finishWithin;
     const std::function<void()> _abortRunning;

@@ -3,6 +3,7 @@
 #include "platform/prefs/SqlitePreferences.h"
 
 #include "platform/base/Log.h"
+#include "platform/prefs/DurableWrites.h"
 #include "platform/prefs/StoreFiles.h"
 
 #include <sqlite3.h>
@@ -173,12 +174,16 @@ Finding OpenForWriting(const fs::path& file, SqliteConnection& db, bool& readOnl
 }
 
 // WAL with synchronous=FULL: each commit syncs the WAL, so a returned Set survives power loss;
-// where WAL is unavailable, the rollback journal with FULL gives the same guarantee.
+// where WAL is unavailable, the rollback journal with FULL gives the same guarantee. A SQLite
+// built without WAL (the browser's, which has no shared memory) uses the rollback journal
+// without a word: nothing is wrong there.
 void UseDurableJournal(sqlite3* db, const fs::path& file) {
-    const QueryResult mode = QueryTexts(db, "PRAGMA journal_mode = WAL");
-    if (mode.rows.empty() || mode.rows[0] != "wal") {
-        Log::Write("Preferences file " + file.string() + " cannot use a WAL journal (" +
-                   (mode.rows.empty() ? mode.error : mode.rows[0]) + "); using the rollback journal");
+    if (sqlite3_compileoption_used("OMIT_WAL") == 0) {
+        const QueryResult mode = QueryTexts(db, "PRAGMA journal_mode = WAL");
+        if (mode.rows.empty() || mode.rows[0] != "wal") {
+            Log::Write("Preferences file " + file.string() + " cannot use a WAL journal (" +
+                       (mode.rows.empty() ? mode.error : mode.rows[0]) + "); using the rollback journal");
+        }
     }
     const std::string error = Execute(db, "PRAGMA synchronous = FULL");
     assert(error.empty());
@@ -378,7 +383,8 @@ void SqlitePreferences::Write(std::string_view key, PreferenceValue value) {
             if constexpr (std::is_same_v<T, std::string>) upsert->BindText(3, v);
         },
         value);
-    if (upsert->Step() != SqliteStatement::StepResult::Done) LogFailure("store", key, _upsert);
+    if (upsert->Step() != SqliteStatement::StepResult::Done) return LogFailure("store", key, _upsert);
+    WrittenDurably();
 }
 
 bool SqlitePreferences::HasKey(std::string_view key) const {
@@ -392,7 +398,8 @@ bool SqlitePreferences::HasKey(std::string_view key) const {
 void SqlitePreferences::DeleteKey(std::string_view key) {
     StatementUse remove(_delete);
     remove->BindText(1, key);
-    if (remove->Step() != SqliteStatement::StepResult::Done) LogFailure("delete", key, _delete);
+    if (remove->Step() != SqliteStatement::StepResult::Done) return LogFailure("delete", key, _delete);
+    WrittenDurably();
 }
 
 void SqlitePreferences::DeleteAll() {
@@ -400,7 +407,13 @@ void SqlitePreferences::DeleteAll() {
     if (removeAll->Step() != SqliteStatement::StepResult::Done) {
         Log::Write("Preferences file " + _file.string() + ": cannot delete all entries (" +
                    _deleteAll.ErrorMessage() + ")");
+        return;
     }
+    WrittenDurably();
+}
+
+void SqlitePreferences::WrittenDurably() const {
+    if (_persistent) DurableWrites::Written();
 }
 
 void SqlitePreferences::Flush() {

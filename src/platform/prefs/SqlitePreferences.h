@@ -1,7 +1,8 @@
 // The preferences store the game uses: one SQLite file, `preferences.db`, in the user data
-// folder. WAL journal with synchronous=FULL, so every Set is on disk when it returns and the
-// file survives kill -9 and power loss. Only a file SQLite reports as corrupt or not a database
-// is moved aside (kept for inspection, never deleted) for a fresh store. Anything else that
+// folder. WAL journal (the rollback journal where SQLite has none) with synchronous=FULL, so
+// every Set is on disk when it returns and the file survives kill -9 and power loss. Only a
+// file SQLite reports as corrupt or not a database is moved aside (kept for inspection, never
+// deleted) for a fresh store. Anything else that
 // cannot be written is never moved: a read-only file is shown as it is, a locked file, a newer
 // version's file or a folder, FIFO or device in its place is left alone and the run keeps its
 // entries in memory. One game per data folder (see DataFolderLock) keeps two from racing.
@@ -64,6 +65,8 @@ private:
     // value from the next one; nothing (with a log line) when the row is damaged.
     std::optional<PreferenceValue> RowValue(const SqliteStatement& statement, int column, std::string_view key) const;
     void LogFailure(std::string_view action, std::string_view key, const SqliteStatement& statement) const;
+    // Tells the platform a change reached the file (see DurableWrites); nothing for a store in memory.
+    void WrittenDurably() const;
 
     std::filesystem::path _file;
     bool _persistent = false;

@@ -3,6 +3,7 @@
 // ties, best values and the own entry, and the profiles of the players who reported.
 #include "platform/gameservice/LocalGameService.h"
 
+#include "support/DurableWriteCount.h"
 #include "support/ServiceCalls.h"
 #include "support/LogGuard.h"
 #include "support/TempFolder.h"
@@ -100,6 +101,24 @@ TEST(LocalGameService, RefusesASaveNameThatIsNoPlainFileName) {
         EXPECT_FALSE(ReadCopy(*ann, name).ok) << name;
     }
     EXPECT_FALSE(fs::exists(folder.Path() / "GameSave.json"));
+}
+
+// The browser copies the cloud folder into its storage after each report.
+TEST(LocalGameService, ReportsEachWriteThatReachedTheCloudFolderOnceItIsAnswered) {
+    TempFolder folder;
+    auto ann = SignedIn(folder.Path() / "cloud", "local-ann", "Ann");
+    DurableWriteCount writes;
+    EXPECT_TRUE(WriteCopy(*ann, "GameSave", "{}"));
+    EXPECT_EQ(writes.Take(), 1) << "a cloud copy";
+    EXPECT_TRUE(Report(*ann, BOARD, 3));
+    EXPECT_EQ(writes.Take(), 1) << "a score";
+    EXPECT_TRUE(Rename(*ann, "Bea"));
+    EXPECT_EQ(writes.Take(), 1) << "a new name";
+    EXPECT_TRUE(ReadCopy(*ann, "GameSave").ok);
+    EXPECT_TRUE(Scores(*ann, BOARD, 10).ok);
+    EXPECT_EQ(writes.Take(), 0) << "reads";
+    EXPECT_FALSE(WriteCopy(*ann, "../GameSave", "{}"));
+    EXPECT_EQ(writes.Take(), 0) << "a refused write";
 }
 
 TEST(LocalGameService, AnUnusableCloudFolderFailsTheRequestsWithALogLine) {

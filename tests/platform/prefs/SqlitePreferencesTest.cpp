@@ -5,6 +5,7 @@
 
 #include "platform/base/Random.h"
 
+#include "support/DurableWriteCount.h"
 #include "support/TempFolder.h"
 #include "support/LogGuard.h"
 
@@ -416,6 +417,38 @@ TEST(SqlitePreferences, AFolderThatCannotBeCreatedFallsBackToMemory) {
     prefs.SetString("Language", "de");
     prefs.Flush();
     EXPECT_EQ(prefs.GetString("Language"), "de");
+}
+
+// The browser copies the data folder into its storage after each report; a missed one loses
+// the player's progress at the next reload, a report for a store in memory copies nothing new.
+TEST(SqlitePreferences, ReportsEveryChangeThatReachedTheFileAndNothingElse) {
+    TempFolder folder;
+    TestSupport::DurableWriteCount writes;
+    SqlitePreferences prefs(folder.Path());
+    EXPECT_EQ(writes.Take(), 0) << "opening (and creating the table) changes no entry";
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"an integer", [&] { prefs.SetInt("LP1_level-1stars", 3); }},
+        {"a float", [&] { prefs.SetFloat("MusicVolume", 0.5f); }},
+        {"a string", [&] { prefs.SetString("GameSave", "{}"); }},
+        {"a deleted key", [&] { prefs.DeleteKey("MusicVolume"); }},
+        {"everything deleted", [&] { prefs.DeleteAll(); }},
+    };
+    for (const auto& [name, step] : steps) {
+        step();
+        EXPECT_EQ(writes.Take(), 1) << name;
+    }
+    EXPECT_FALSE(prefs.HasKey("GameSave"));
+    prefs.GetInt("LP1_level-1stars");
+    prefs.Entries();
+    EXPECT_EQ(writes.Take(), 0) << "reads write nothing";
+
+    WriteBytes(folder.Path() / "plain-file", "not a folder");
+    LogGuard log;
+    log.Expect("cannot be created (");
+    log.Expect("preferences are kept in memory and nothing will be saved in this run");
+    SqlitePreferences memory(folder.Path() / "plain-file" / "pathwell");
+    memory.SetInt("LP1_level-1stars", 3);
+    EXPECT_EQ(writes.Take(), 0) << "a store in memory has nothing to copy";
 }
 
 TEST(SqlitePreferences, ADamagedEntryIsSkippedWithALogLine) {
