@@ -36,8 +36,9 @@ void FuzzCanvas::Prepare() {
     RegisterLocalizationComponents(Engine::ComponentRegistry::Instance());
 }
 
+FuzzCanvas::FreshStart::FreshStart() { FreshState(); }
+
 FuzzCanvas::FuzzCanvas(const std::string& label) {
-    FreshState();
     Engine::Application::SetScreenSize(1080, 1920);
     Engine::PlayerPrefs::Use(&_prefs);
     MultiLanguage::MultiLanguageManager::DetectLanguage();

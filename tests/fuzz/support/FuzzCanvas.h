@@ -33,6 +33,12 @@ public:
     void Frame();
 
 private:
+    // Resets the class-wide state before the world and the UI are made.
+    struct FreshStart {
+        FreshStart();
+    };
+
+    FreshStart _freshStart;
     Engine::MemoryPreferences _prefs;
     Engine::World _world;
     Engine::UiSystem _ui{_world};
