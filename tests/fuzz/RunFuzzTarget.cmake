@@ -1,8 +1,10 @@
 # One fuzz target's ctest case: every kept regression input once, then RUNS inputs mutated from
 # the seed corpus with a fixed seed. New inputs go to SCRATCH (emptied first), never to the
 # corpus in the source tree. Fails on any crash, leak, hang or sanitizer report.
-file(REMOVE_RECURSE ${SCRATCH})
-file(MAKE_DIRECTORY ${SCRATCH})
+# The targets' temporary content folders go beside it, so a run that breaks leaves none in /tmp.
+file(REMOVE_RECURSE ${SCRATCH} ${SCRATCH}.tmp)
+file(MAKE_DIRECTORY ${SCRATCH} ${SCRATCH}.tmp)
+set(ENV{TMPDIR} ${SCRATCH}.tmp)
 
 file(GLOB kept LIST_DIRECTORIES false ${REGRESSIONS}/*)
 if(kept)
