@@ -7,6 +7,7 @@
 #include <stdlib.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <system_error>
@@ -17,12 +18,6 @@ namespace {
 [[noreturn]] void Fail(const std::string& what) {
     std::fprintf(stderr, "fuzz support: %s\n", what.c_str());
     std::abort();
-}
-
-std::filesystem::path MakeTemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pathwell-fuzz-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) Fail("cannot create a temporary folder from " + pattern);
-    return pattern;
 }
 
 // Links every entry of `from` into `to`; the folders named in `descend` are made real and
@@ -47,27 +42,38 @@ const std::filesystem::path& ShippedContent() {
 }
 
 void QuietLog() {
+    if (std::getenv("PATHWELL_FUZZ_LOG")) return;
     Engine::Log::SetSink([](std::string_view) {});
 }
 
 void FreshState() { Engine::ResetHooks::RunAll(); }
 
-ScratchContent::ScratchContent(Start start) : _root(MakeTemporaryFolder()) {
-    if (start == Start::WithShippedContent) LinkEntries(ShippedContent(), _root, true);
-    Engine::Resources::SetContentRoot(_root);
-}
-
-ScratchContent::~ScratchContent() {
-    std::error_code ignored;
-    std::filesystem::remove_all(_root, ignored);
-}
-
-void ScratchContent::Write(const std::filesystem::path& relativePath, std::string_view bytes) const {
-    const std::filesystem::path file = _root / relativePath;
+void WriteFile(const std::filesystem::path& file, std::string_view bytes) {
     std::filesystem::create_directories(file.parent_path());
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!out.flush()) Fail("cannot write " + file.string());
+}
+
+TemporaryFolder::TemporaryFolder(const std::filesystem::path& parent) {
+    std::string pattern = (parent / "pathwell-fuzz-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) Fail("cannot create a temporary folder from " + pattern);
+    _path = pattern;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(_path, ignored);
+}
+
+ScratchContent::ScratchContent(Start start) {
+    if (start == Start::WithShippedContent) LinkEntries(ShippedContent(), Root(), true);
+    Engine::Resources::SetContentRoot(Root());
+}
+
+
+void ScratchContent::Write(const std::filesystem::path& relativePath, std::string_view bytes) const {
+    WriteFile(Root() / relativePath, bytes);
     Engine::Resources::ClearCache();
 }
 
