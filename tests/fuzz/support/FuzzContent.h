@@ -43,8 +43,8 @@ private:
     std::filesystem::path _path;
 };
 
-// A temporary content root for the whole run, made the resource root while it lives and removed
-// with what was written in it afterwards.
+// A temporary content root for the whole run, made the resource root when it is made, and removed
+// with what was written in it when it goes.
 class ScratchContent {
 public:
     enum class Start { Empty, WithShippedContent };
