@@ -5,6 +5,7 @@
 #include "profile/ProgressKeys.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace ProgressRecords {
 
@@ -61,7 +62,10 @@ void RecordSolvedLevel(Engine::Preferences& store, std::string_view mode, int pa
     const int old = store.GetInt(LevelStarsKey(mode, pack, level));
     if (stars > old) {
         store.SetInt(LevelStarsKey(mode, pack, level), stars);
-        store.SetInt(PackStarsKey(mode, pack), store.GetInt(PackStarsKey(mode, pack)) - old + stars);
+        // The pack's sum moves by the level's change. Entries edited outside the game may hold
+        // any number, so the sum stops at the ends of the stored range instead of wrapping.
+        const int64_t sum = int64_t{store.GetInt(PackStarsKey(mode, pack))} - old + stars;
+        store.SetInt(PackStarsKey(mode, pack), static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX)));
     }
     if (level + 1 > maxLevels) {
         store.SetInt(PackCompletedKey(mode, pack), 1);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -106,6 +107,10 @@ TEST(ProgressRecords, AWinStoresAtMostThreeStarsAndKeepsThePackSumTrue) {
         {"five stars after three change nothing", 5, {{"LP1_level-5stars", 3}, {"LP_level_pack_1stars", 10}}, 3, 10},
         {"an oversized stored count is kept, not lowered", 3, {{"LP1_level-5stars", 5}, {"LP_level_pack_1stars", 10}},
          5, 10},
+        {"a pack sum edited to the top of the range stays there", 3, {{"LP_level_pack_1stars", INT32_MAX}}, 3,
+         INT32_MAX},
+        {"a level record edited to the bottom of the range does not wrap the pack sum", 2,
+         {{"LP1_level-5stars", INT32_MIN}, {"LP_level_pack_1stars", 10}}, 2, INT32_MAX},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -17,13 +17,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view CREATE_SCHEMA_SQL =
-    "BEGIN;"
+// The one table of the file, as created; SQLite keeps this text in sqlite_schema.
+constexpr std::string_view TABLE_SQL =
     "CREATE TABLE preferences ("
     "  key TEXT PRIMARY KEY NOT NULL,"
     "  type INTEGER NOT NULL CHECK (type IN (0, 1, 2)),"
     "  value NOT NULL"  // no declared type: each value keeps the storage class it was bound with
-    ") WITHOUT ROWID;";
+    ") WITHOUT ROWID";
 constexpr std::string_view EXPECTED_COLUMNS = "key,type,value";
 // How long a look at the file or a write waits for another program's lock before giving up.
 constexpr int BUSY_TIMEOUT_MS = 2000;
@@ -99,7 +99,7 @@ Finding QuickCheck(sqlite3* db) {
 }
 
 std::string CreateSchema(sqlite3* db) {
-    const std::string error = Execute(db, std::string(CREATE_SCHEMA_SQL) + "PRAGMA user_version = " +
+    const std::string error = Execute(db, "BEGIN;" + std::string(TABLE_SQL) + ";PRAGMA user_version = " +
                                               std::to_string(SqlitePreferences::FORMAT_VERSION) + ";COMMIT;");
     if (error.empty()) return {};
     Execute(db, "ROLLBACK");
@@ -121,6 +121,13 @@ Finding CheckSchema(sqlite3* db) {
     if (!columns.error.empty()) return Failed(columns.code, columns.error);
     if (Joined(columns.rows) != EXPECTED_COLUMNS) {
         return {Verdict::Unusable, "unexpected table layout (" + Joined(columns.rows) + ")"};
+    }
+    // Our version and columns, but another definition (a changed check, a trigger, an index): our
+    // own file, damaged where SQLite's check does not look, and writes to it could fail all run.
+    const QueryResult definitions = QueryTexts(db, "SELECT sql FROM sqlite_schema");
+    if (!definitions.error.empty()) return Failed(definitions.code, definitions.error);
+    if (definitions.rows.size() != 1 || definitions.rows[0] != TABLE_SQL) {
+        return {Verdict::Damaged, "the table's definition was changed"};
     }
     return {};
 }

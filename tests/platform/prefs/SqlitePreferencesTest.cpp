@@ -137,6 +137,24 @@ TEST(SqlitePreferences, DamagedFileIsMovedAsideAndAFreshStoreWorks) {
              return truncated;
          },
          "damaged"},
+        // SQLite's own check passes both; every write of a whole number, or of anything, would fail.
+        {"a table whose check refuses whole numbers",
+         [](const fs::path& folder) {
+             ValidDatabaseBytes(folder);
+             RunSql(folder / SqlitePreferences::FILE_NAME,
+                    "PRAGMA writable_schema = ON;"
+                    "UPDATE sqlite_schema SET sql = replace(sql, 'IN (0, 1, 2)', 'IN (1, 1, 2)');");
+             return ReadBytes(folder / SqlitePreferences::FILE_NAME);
+         },
+         "the table's definition was changed"},
+        {"a trigger that refuses every write",
+         [](const fs::path& folder) {
+             ValidDatabaseBytes(folder);
+             RunSql(folder / SqlitePreferences::FILE_NAME,
+                    "CREATE TRIGGER no_writes BEFORE INSERT ON preferences BEGIN SELECT RAISE(ABORT, 'no'); END;");
+             return ReadBytes(folder / SqlitePreferences::FILE_NAME);
+         },
+         "the table's definition was changed"},
     };
     for (const DamageCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,0 +1,48 @@
+// The saved-game text, as found in the preferences or a cloud copy: any bytes are applied to a
+// fresh profile or refused as a whole. The date check agrees with the full read, and a profile
+// that was read writes a text that reads back to the same text.
+#include "support/FuzzContent.h"
+
+#include "platform/app/PlayerPrefs.h"
+#include "platform/core/Resources.h"
+#include "platform/prefs/MemoryPreferences.h"
+#include "profile/SaveGameText.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+[[noreturn]] void Fail(const char* what) {
+    std::fprintf(stderr, "%s\n", what);
+    std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    FuzzSupport::QuietLog();
+    Engine::Resources::SetContentRoot(FuzzSupport::ShippedContent());
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    namespace SaveGameText = UITemplate::SaveGameText;
+    const std::string_view text = FuzzSupport::Bytes(data, size);
+    FuzzSupport::FreshState();
+    Engine::MemoryPreferences prefs;
+    Engine::PlayerPrefs::Use(&prefs);
+
+    const bool dateRead = SaveGameText::ReadSaveDate(text).has_value();
+    const SaveGameText::ReadResult read = SaveGameText::Read(text, "fuzz");
+    if (dateRead != read.problem.empty()) Fail("the save date check and the full read disagree");
+    if (read.problem.empty()) {
+        const std::string written = SaveGameText::Write(*read.profile);
+        const SaveGameText::ReadResult again = SaveGameText::Read(written, "written");
+        if (!again.problem.empty()) Fail("a profile that was read writes a text that is refused");
+        if (SaveGameText::Write(*again.profile) != written) Fail("a written text reads back to another text");
+    }
+    Engine::PlayerPrefs::Use(nullptr);
+    return 0;
+}
