@@ -1,0 +1,145 @@
+// The bot plays on a fresh data folder while the test kills the game with SIGKILL at random
+// moments, over and over on the same folder, so that kills land during start-up, between moves
+// and in the middle of writes. After every kill the store must open without a complaint, pass
+// SQLite's integrity check and hold at least the progress seen after the kill before: no level
+// locks again, no stars are lost, no entry of the store disappears.
+#include "platform/prefs/SqlitePreferences.h"
+#include "support/LogGuard.h"
+#include "support/ProgramLauncher.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int KILLS = 40;
+// Kills fall uniformly between the start and this many milliseconds after it: start-up takes
+// about a third of it, the bot solves a few dozen levels (a few writes each) in the rest.
+constexpr int LATEST_KILL_MS = 900;
+
+// Every whole-number entry of the store (levels unlocked, stars, packs completed, switches)
+// and the saved game's best score, under "GameSave/BestScore".
+using Progress = std::map<std::string, int>;
+
+unsigned SeedOfThisRun() {
+    if (const char* given = std::getenv("PATHWELL_DURABILITY_SEED")) return static_cast<unsigned>(std::stoul(given));
+    return std::random_device{}();
+}
+
+// SQLite's full integrity check of the store, opened for writing as the game opens it (which
+// rolls a killed write back or forward); "ok" when sound.
+std::string IntegrityCheck(const fs::path& file) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        const std::string error = db ? sqlite3_errmsg(db) : "out of memory";
+        sqlite3_close(db);
+        return "cannot open: " + error;
+    }
+    std::string report;
+    sqlite3_stmt* check = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr) != SQLITE_OK) {
+        report = std::string("cannot check: ") + sqlite3_errmsg(db);
+    }
+    while (check && sqlite3_step(check) == SQLITE_ROW) {
+        report += (report.empty() ? "" : "; ") + std::string(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)));
+    }
+    sqlite3_finalize(check);
+    sqlite3_close(db);
+    return report;
+}
+
+// The progress the game's own store reads from `data`; the store must open without a log line.
+Progress ReadProgress(const fs::path& data) {
+    TestSupport::LogGuard quiet;
+    const Engine::SqlitePreferences store(data);
+    EXPECT_TRUE(store.IsPersistent());
+    Progress progress;
+    for (const Engine::PreferenceEntry& entry : store.Entries()) {
+        if (const auto* number = std::get_if<int32_t>(&entry.value)) progress[entry.key] = *number;
+        if (entry.key == "GameSave") {
+            const nlohmann::json save = nlohmann::json::parse(std::get<std::string>(entry.value), nullptr, false);
+            EXPECT_TRUE(save.is_object()) << std::get<std::string>(entry.value);
+            if (save.is_object()) progress["GameSave/BestScore"] = save.value("BestScore", 0);
+        }
+    }
+    return progress;
+}
+
+// Settings a run may switch either way; everything else only ever grows.
+bool IsSetting(const std::string& key) { return key.rfind("Is", 0) == 0 || key == "SoundSettings" || key == "result_gdpr_sdk"; }
+
+void ExpectNoStepBack(const Progress& before, const Progress& after) {
+    for (const auto& [key, value] : before) {
+        const auto now = after.find(key);
+        if (now == after.end()) {
+            ADD_FAILURE() << key << " (" << value << ") disappeared";
+        } else if (!IsSetting(key)) {
+            EXPECT_GE(now->second, value) << key << " went back";
+        }
+    }
+}
+
+bool HasDamagedCopy(const fs::path& data) {
+    for (const auto& entry : fs::directory_iterator(data)) {
+        if (entry.path().filename().string().find(".damaged") != std::string::npos) return true;
+    }
+    return false;
+}
+
+TEST(KilledGame, EveryKillLeavesASoundStoreAndNoProgressLost) {
+    const unsigned seed = SeedOfThisRun();
+    std::cout << "kill moments from seed " << seed << " (PATHWELL_DURABILITY_SEED=" << seed << " replays them)\n";
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> killAfterMs(0, LATEST_KILL_MS);
+
+    TestSupport::TempFolder folder;
+    const fs::path data = folder.Path() / "data";
+    const std::vector<std::string> play = {"--headless", "--autoplay", "all", "--data-dir", data.string()};
+    Progress last;
+    int killedWhilePlaying = 0;
+    for (int kill = 0; kill < KILLS; ++kill) {
+        const int delayMs = killAfterMs(random);
+        SCOPED_TRACE("kill " + std::to_string(kill) + " after " + std::to_string(delayMs) + " ms, seed " +
+                     std::to_string(seed));
+        TestSupport::RunningProgram game(PATHWELL_BINARY, play, folder.Path());
+        ASSERT_TRUE(game.Started());
+        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+        game.Signal(SIGKILL);
+        const TestSupport::ProgramResult run = game.Wait();
+        ASSERT_EQ(run.signal, SIGKILL) << "the game ended before the kill: " << run.output.substr(0, 2000);
+        if (run.output.find("LP1_level-1") != std::string::npos) ++killedWhilePlaying;
+        if (!fs::exists(data / Engine::SqlitePreferences::FILE_NAME)) continue;  // killed before the store was made
+
+        ASSERT_EQ(IntegrityCheck(data / Engine::SqlitePreferences::FILE_NAME), "ok");
+        const Progress now = ReadProgress(data);
+        ExpectNoStepBack(last, now);
+        EXPECT_FALSE(HasDamagedCopy(data)) << "a sound store was taken for a damaged one";
+        last = now;
+    }
+    std::cout << KILLS << " kills, " << killedWhilePlaying << " while the bot played; " << last.size()
+              << " whole-number entries in the store at the end\n";
+    EXPECT_GT(killedWhilePlaying, KILLS / 4) << "too few kills landed while the bot played to test its writes";
+
+    // And the game still plays on the folder the kills left.
+    const TestSupport::ProgramResult finish = TestSupport::RunProgram(
+        PATHWELL_BINARY, {"--headless", "--autoplay", "LP1_level-1", "--data-dir", data.string()}, folder.Path());
+    EXPECT_EQ(finish.exitCode, 0) << finish.output;
+    EXPECT_NE(finish.output.find("1 passed, 0 failed"), std::string::npos) << finish.output;
+    ExpectNoStepBack(last, ReadProgress(data));
+}
+
+}  // namespace
