@@ -36,11 +36,10 @@ bool CloudFiles::Write(const std::string& playerId, const std::string& name, con
 
 std::optional<std::string> CloudFiles::Read(const std::string& playerId, const std::string& name) const {
     const std::filesystem::path file = FileOf(playerId, name);
-    std::error_code error;
-    if (!std::filesystem::exists(file, error) && !error) return std::string();
     FileText read = ReadFileText(file, MAX_COPY_BYTES);
-    if (error || !read.bytes) {
-        Log::Write("The cloud copy " + file.string() + " cannot be read" + (read.problem.empty() ? "" : " (it " + read.problem + ")"));
+    if (read.missing) return std::string();
+    if (!read.bytes) {
+        Log::Write("The cloud copy " + file.string() + " cannot be read (it " + read.problem + ")");
         return std::nullopt;
     }
     return std::move(read.bytes);

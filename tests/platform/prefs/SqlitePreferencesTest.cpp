@@ -136,6 +136,13 @@ TEST(SqlitePreferences, DamagedFileIsMovedAsideAndAFreshStoreWorks) {
              return truncated;
          },
          "damaged"},
+        {"zeros where the pages were, as a cut-off write may leave",
+         [](const fs::path& folder) {
+             const std::string zeros(65536, '\0');
+             WriteBytes(folder / SqlitePreferences::FILE_NAME, zeros);
+             return zeros;
+         },
+         "file is not a database"},
     };
     for (const DamageCase& c : cases) {
         SCOPED_TRACE(c.name);
