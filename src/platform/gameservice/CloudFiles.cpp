@@ -26,6 +26,13 @@ bool CloudFiles::Write(const std::string& playerId, const std::string& name, con
                    "); the cloud copy was not written");
         return false;
     }
+    // A regular file larger than any copy is something else kept under that name: never replaced.
+    // A FIFO or device in its place holds nothing and is replaced by the copy.
+    if (std::filesystem::is_regular_file(file, error) && std::filesystem::file_size(file, error) > MAX_COPY_BYTES) {
+        Log::Write("The cloud copy " + file.string() + " is larger than any saved game; it was left as it is and the "
+                   "new copy was not written");
+        return false;
+    }
     std::string problem;
     if (!ReplaceFileWhole(file, text, 0644, problem)) {
         Log::Write("The cloud copy " + file.string() + " cannot be written (" + problem + ")");

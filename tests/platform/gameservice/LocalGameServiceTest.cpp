@@ -152,6 +152,19 @@ TEST(LocalGameService, ACloudCopyThatIsNoFileFailsTheReadAndIsLeftAsItIs) {
     }
 }
 
+TEST(LocalGameService, AFileTooLargeToBeACopyIsNeverReplaced) {
+    TempFolder folder;
+    const fs::path copy = folder.Path() / "cloud" / "local-ann" / "GameSave.json";
+    const std::string other(2 << 20, 'x');
+    fs::create_directories(copy.parent_path());
+    std::ofstream(copy) << other;
+    auto ann = SignedIn(folder.Path() / "cloud", "local-ann", "Ann");
+    LogGuard log;
+    log.Expect("The cloud copy " + copy.string() + " is larger than any saved game; it was left as it is");
+    EXPECT_FALSE(WriteCopy(*ann, "GameSave", "{}"));
+    EXPECT_EQ(fs::file_size(copy), other.size());
+}
+
 TEST(LocalGameService, RanksPlayersSharingACloudFolderWithTiesSharingARank) {
     TempFolder folder;
     const fs::path cloud = folder.Path() / "cloud";
