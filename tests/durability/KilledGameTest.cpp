@@ -2,7 +2,8 @@
 // moments, over and over on the same folder, so that kills land during start-up, between moves
 // and in the middle of writes. After every kill the store must open without a complaint, pass
 // SQLite's integrity check and hold at least the progress seen after the kill before: no level
-// locks again, no stars are lost, no entry of the store disappears.
+// locks again, no stars are lost, no entry of the store disappears. The same holds for two games
+// started together on one folder, one of them killed.
 #include "platform/prefs/SqlitePreferences.h"
 #include "support/LogGuard.h"
 #include "support/ProgramLauncher.h"
@@ -140,6 +141,64 @@ TEST(KilledGame, EveryKillLeavesASoundStoreAndNoProgressLost) {
     EXPECT_EQ(finish.exitCode, 0) << finish.output;
     EXPECT_NE(finish.output.find("1 passed, 0 failed"), std::string::npos) << finish.output;
     ExpectNoStepBack(last, ReadProgress(data));
+}
+
+// Two games started together on one folder, one of them killed at a random moment: the other
+// either was refused (the folder was held) or plays on to the end, and the store keeps every
+// record either wrote.
+TEST(KilledGame, TwoGamesStartedTogetherWithOneKilledKeepTheStore) {
+    constexpr int ROUNDS = 10;
+    constexpr int PACK_LEVELS = 40;
+    const unsigned seed = SeedOfThisRun();
+    std::cout << "kill moments from seed " << seed << " (PATHWELL_DURABILITY_SEED=" << seed << " replays them)\n";
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> killAfterMs(0, LATEST_KILL_MS);
+    std::uniform_int_distribution<int> which(0, 1);
+
+    TestSupport::TempFolder folder;
+    const fs::path data = folder.Path() / "data";
+    const std::vector<std::string> play = {"--headless", "--autoplay", "LP1", "--data-dir", data.string()};
+    Progress last;
+    int playedToTheEnd = 0;
+    for (int round = 0; round < ROUNDS; ++round) {
+        const int delayMs = killAfterMs(random);
+        const int killed = which(random);
+        SCOPED_TRACE("round " + std::to_string(round) + ": game " + std::to_string(killed) + " killed after " +
+                     std::to_string(delayMs) + " ms, seed " + std::to_string(seed));
+        fs::create_directories(folder.Path() / "first");
+        fs::create_directories(folder.Path() / "second");
+        TestSupport::RunningProgram games[] = {{PATHWELL_BINARY, play, folder.Path() / "first"},
+                                               {PATHWELL_BINARY, play, folder.Path() / "second"}};
+        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+        games[killed].Signal(SIGKILL);
+        const TestSupport::ProgramResult ends[] = {games[0].Wait(), games[1].Wait()};
+
+        bool onePlayedToTheEnd = false;
+        for (const TestSupport::ProgramResult& end : ends) {
+            if (end.signal == SIGKILL) continue;  // the killed one (or it had ended just before)
+            if (end.exitCode == 0) {
+                onePlayedToTheEnd = true;
+                EXPECT_NE(end.output.find(std::to_string(PACK_LEVELS) + " passed, 0 failed"), std::string::npos) << end.output;
+            } else {
+                EXPECT_EQ(end.exitCode, 1);
+                EXPECT_NE(end.output.find("Another pathwell is already running"), std::string::npos) << end.output;
+            }
+        }
+        if (!fs::exists(data / Engine::SqlitePreferences::FILE_NAME)) continue;
+        ASSERT_EQ(IntegrityCheck(data / Engine::SqlitePreferences::FILE_NAME), "ok");
+        const Progress now = ReadProgress(data);
+        ExpectNoStepBack(last, now);
+        EXPECT_FALSE(HasDamagedCopy(data));
+        if (onePlayedToTheEnd) {
+            ++playedToTheEnd;
+            for (int level = 1; level <= PACK_LEVELS; ++level) {
+                const std::string key = "LP1_level-" + std::to_string(level) + "stars";
+                EXPECT_EQ(now.count(key) ? now.at(key) : 0, 3) << key;
+            }
+        }
+        last = now;
+    }
+    std::cout << ROUNDS << " rounds, " << playedToTheEnd << " with the other game playing the pack to the end\n";
 }
 
 }  // namespace
