@@ -371,6 +371,7 @@ TEST_F(DataFolder, HostileFilesGiveALineAPlayableGameAndKeepTheOldFile) {
         EXPECT_EQ(level.exitCode, 0) << level.output;
         EXPECT_NE(level.output.find("1 passed, 0 failed"), std::string::npos) << level.output;
         if (c.logged) EXPECT_NE(output.find(c.logged), std::string::npos) << output.substr(0, 3000);
+        EXPECT_LT(output.size(), 4000u) << "log lines quote only a prefix of a bad text: " << output.substr(0, 3000);
 
         if (c.keptFile) {
             const fs::path kept = data / c.keptFile;

@@ -22,7 +22,7 @@ public:
     // `playerId` must be file-safe (see LocalPlayerId).
     bool Write(const std::string& playerId, const std::string& name, const std::string& text) const;
     // `playerId`'s copy `name`: "" when there is none yet; nothing (one line logged) when it
-    // exists but cannot be read or is larger than MAX_COPY_BYTES.
+    // exists but is no regular file, is larger than MAX_COPY_BYTES or cannot be read.
     std::optional<std::string> Read(const std::string& playerId, const std::string& name) const;
 
 private:
