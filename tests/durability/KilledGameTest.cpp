@@ -28,9 +28,12 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int KILLS = 40;
-// Kills fall uniformly between the start and this many milliseconds after it: start-up takes
-// about a third of it, the bot solves a few dozen levels (a few writes each) in the rest.
-constexpr int LATEST_KILL_MS = 900;
+// Every other kill falls within this many milliseconds of the start, most of them during the
+// start-up (opening or creating the store); the others within this many milliseconds after the
+// bot solved its first level, while it solves a few dozen more with a few writes each.
+constexpr int LATEST_KILL_MS = 500;
+// The bot's line for the first level it solved.
+constexpr const char* FIRST_LEVEL_SOLVED = "LP1_level-1: solved";
 
 // Every whole-number entry of the store (levels unlocked, stars, packs completed, switches)
 // and the saved game's best score, under "GameSave/BestScore".
@@ -94,6 +97,16 @@ void ExpectNoStepBack(const Progress& before, const Progress& after) {
     }
 }
 
+// Waits (2 ms per look, 60 s at most) until the game has written `text`; false when it ended first.
+bool WaitForOutput(const TestSupport::RunningProgram& game, const std::string& text) {
+    for (int look = 0; look < 30'000; ++look) {
+        if (game.OutputSoFar().find(text) != std::string::npos) return true;
+        if (kill(game.Pid(), 0) != 0) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return false;
+}
+
 bool HasDamagedCopy(const fs::path& data) {
     for (const auto& entry : fs::directory_iterator(data)) {
         if (entry.path().filename().string().find(".damaged") != std::string::npos) return true;
@@ -112,17 +125,21 @@ TEST(KilledGame, EveryKillLeavesASoundStoreAndNoProgressLost) {
     const std::vector<std::string> play = {"--headless", "--autoplay", "all", "--data-dir", data.string()};
     Progress last;
     int killedWhilePlaying = 0;
-    for (int kill = 0; kill < KILLS; ++kill) {
+    for (int attempt = 0; attempt < KILLS; ++attempt) {
+        const bool whilePlaying = attempt % 2 == 1;
         const int delayMs = killAfterMs(random);
-        SCOPED_TRACE("kill " + std::to_string(kill) + " after " + std::to_string(delayMs) + " ms, seed " +
-                     std::to_string(seed));
+        SCOPED_TRACE("kill " + std::to_string(attempt) + " " + std::to_string(delayMs) + " ms after " +
+                     (whilePlaying ? "the first level" : "the start") + ", seed " + std::to_string(seed));
         TestSupport::RunningProgram game(PATHWELL_BINARY, play, folder.Path());
         ASSERT_TRUE(game.Started());
+        if (whilePlaying) {
+            ASSERT_TRUE(WaitForOutput(game, FIRST_LEVEL_SOLVED)) << game.OutputSoFar().substr(0, 2000);
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
         game.Signal(SIGKILL);
         const TestSupport::ProgramResult run = game.Wait();
         ASSERT_EQ(run.signal, SIGKILL) << "the game ended before the kill: " << run.output.substr(0, 2000);
-        if (run.output.find("LP1_level-1") != std::string::npos) ++killedWhilePlaying;
+        if (run.output.find(FIRST_LEVEL_SOLVED) != std::string::npos) ++killedWhilePlaying;
         if (!fs::exists(data / Engine::SqlitePreferences::FILE_NAME)) continue;  // killed before the store was made
 
         ASSERT_EQ(IntegrityCheck(data / Engine::SqlitePreferences::FILE_NAME), "ok");
@@ -133,7 +150,6 @@ TEST(KilledGame, EveryKillLeavesASoundStoreAndNoProgressLost) {
     }
     std::cout << KILLS << " kills, " << killedWhilePlaying << " while the bot played; " << last.size()
               << " whole-number entries in the store at the end\n";
-    EXPECT_GT(killedWhilePlaying, KILLS / 4) << "too few kills landed while the bot played to test its writes";
 
     // And the game still plays on the folder the kills left.
     const TestSupport::ProgramResult finish = TestSupport::RunProgram(
