@@ -135,10 +135,11 @@ ReadResult Read(std::string_view text, std::string_view source) {
     return result;
 }
 
-std::optional<DateTime> ReadSaveDate(std::string_view text) {
+std::optional<DateTime> ReadSaveDate(std::string_view text, std::string& problem) {
     Json document;
     FoundMembers found;
-    if (!CheckText(text, document, found).empty()) return std::nullopt;
+    problem = CheckText(text, document, found);
+    if (!problem.empty()) return std::nullopt;
     DateTime date = DateTime::MinValue();
     for (const auto& [member, value] : found) {
         if (std::string_view(member->name) == "LastSaveDate") date = *DateTime::Parse(value->get_ref<const std::string&>());

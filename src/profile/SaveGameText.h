@@ -31,7 +31,7 @@ ReadResult Read(std::string_view text, std::string_view source);
 
 // The LastSaveDate of `text` (the minimum value when the text has none), checked as Read checks
 // the whole text but applying nothing, so the copy can be compared before it is installed;
-// nothing when the text cannot be read.
-std::optional<DateTime> ReadSaveDate(std::string_view text);
+// nothing when the text cannot be read, with `problem` saying why.
+std::optional<DateTime> ReadSaveDate(std::string_view text, std::string& problem);
 
 }  // namespace UITemplate::SaveGameText

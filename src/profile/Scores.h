@@ -41,13 +41,15 @@ public:
     static std::unique_ptr<GameScores> StringToData(std::string_view text);
     // True when the shared profile holds a game in progress.
     static bool HasSave() { return Instance().HasGamePlaySave(); }
+    // Keeps a saved-game text that cannot be read (from the store or the cloud) under the first
+    // free UNREADABLE_SAVE_KEY name, with a log line; a text kept already is not kept twice.
+    static void KeepUnreadableText(const std::string& text);
 
     // Back to a fresh process: no profile yet (the next access creates one), no save listeners.
     static void Reset();
 
 private:
     static std::unique_ptr<GameScores> CreateFromPreferences();
-    static void KeepUnreadableText(const std::string& text);
 
     static inline std::unique_ptr<GameScores> _instance;
     static inline std::vector<std::unique_ptr<GameScores>> _replaced;

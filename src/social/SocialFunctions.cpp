@@ -22,6 +22,10 @@ namespace {
 
 using Engine::GameService;
 
+// How much of a cloud copy a log line quotes; a copy is a few hundred bytes, a damaged one may be
+// anything up to the service's limit.
+constexpr size_t MAX_LOGGED_COPY_BYTES = 300;
+
 // The record's platform entry whose board ids this build's service knows.
 Platform ServicePlatform() {
     switch (Engine::Application::Platform()) {
@@ -89,7 +93,8 @@ void SocialFunctions::LoadSaveGame() {
 }
 
 void SocialFunctions::OnLoadSaveGame(bool success, const std::string& saveString) {
-    Engine::Log::Write("Load save data " + saveString);
+    Engine::Log::Write("Load save data " + saveString.substr(0, MAX_LOGGED_COPY_BYTES) +
+                       (saveString.size() > MAX_LOGGED_COPY_BYTES ? "..." : ""));
     if (!success) {
         OnSaveLoadFromCloud.Raise();
         Engine::Log::Write("Error load saved data");
@@ -102,9 +107,12 @@ void SocialFunctions::OnLoadSaveGame(bool success, const std::string& saveString
 // The date is compared before the copy is read into a profile: reading applies the sound, music,
 // consent and language switches at once, and a copy that loses must not touch them.
 void SocialFunctions::InstallCloudCopy(const std::string& saveString) {
-    const std::optional<DateTime> cloudDate = SaveGameText::ReadSaveDate(saveString);
+    std::string problem;
+    const std::optional<DateTime> cloudDate = SaveGameText::ReadSaveDate(saveString, problem);
     if (!cloudDate) {
-        Engine::Log::Write("Deserialize error");
+        // The next save replaces the cloud copy, so its text is kept in the store first.
+        Engine::Log::Write("The cloud copy of the saved game cannot be read (" + problem + "); the local profile is kept");
+        Scores::KeepUnreadableText(saveString);
         return;
     }
     const DateTime localDate = Scores::Instance().LastSaveDate;

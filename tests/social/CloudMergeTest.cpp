@@ -90,20 +90,29 @@ TEST_F(CloudMerge, ReadsThatBringNoProfileChangeNothing) {
     };
     const Case cases[] = {
         {"empty text", true, "", nullptr},
-        {"unreadable text", true, "{\"LastSaveDate\": 12", "Deserialize error"},
-        {"not a profile", true, "[1, 2]", "Deserialize error"},
+        {"unreadable text", true, "{\"LastSaveDate\": 12", "cannot be read (damaged text at byte"},
+        {"not a profile", true, "[1, 2]", "cannot be read (expected a JSON object, got [1,2]"},
         {"a member of the wrong kind", true, R"({"LastSaveDate":"2027-01-01T00:00:00+01:00","IsSound":"yes"})",
-         "Deserialize error"},
+         "cannot be read (/IsSound: expected true or false"},
         {"failed read", false, "", "Error load saved data"},
     };
+    int keptCopies = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         syncsEnded = 0;
         TestSupport::LogGuard caseLog;
         caseLog.Expect(std::string("Load save data ") + c.text);
         if (c.line) caseLog.Expect(c.line);
+        const bool unreadable = c.line && std::string_view(c.line).find("cannot be read") != std::string_view::npos;
+        if (unreadable) caseLog.Expect("GameSave: kept the unreadable text under \"GameSave.unreadable");
         SocialFunctions::OnLoadSaveGame(c.success, c.text);
-        EXPECT_EQ(caseLog.Lines().size(), c.line ? 2u : 1u);
+        EXPECT_EQ(caseLog.Lines().size(), unreadable ? 3u : c.line ? 2u : 1u);
+        if (unreadable) {
+            // The next save replaces the cloud copy; its text must outlive it in the store.
+            ++keptCopies;
+            const std::string key = keptCopies == 1 ? "GameSave.unreadable" : "GameSave.unreadable-" + std::to_string(keptCopies);
+            EXPECT_EQ(game.Prefs().GetString(key), c.text) << key;
+        }
         EXPECT_EQ(Scores::Instance().BestScore, 5);
         EXPECT_FALSE(Scores::Instance().IsSound());
         EXPECT_EQ(syncsEnded, 1);

@@ -26,6 +26,13 @@ bool CloudFiles::Write(const std::string& playerId, const std::string& name, con
                    "); the cloud copy was not written");
         return false;
     }
+    // A regular file larger than any copy is something else kept under that name: never replaced.
+    // A FIFO or device in its place holds nothing and is replaced by the copy.
+    if (std::filesystem::is_regular_file(file, error) && std::filesystem::file_size(file, error) > MAX_COPY_BYTES) {
+        Log::Write("The cloud copy " + file.string() + " is larger than any saved game; it was left as it is and the "
+                   "new copy was not written");
+        return false;
+    }
     std::string problem;
     if (!ReplaceFileWhole(file, text, 0644, problem)) {
         Log::Write("The cloud copy " + file.string() + " cannot be written (" + problem + ")");
@@ -36,11 +43,10 @@ bool CloudFiles::Write(const std::string& playerId, const std::string& name, con
 
 std::optional<std::string> CloudFiles::Read(const std::string& playerId, const std::string& name) const {
     const std::filesystem::path file = FileOf(playerId, name);
-    std::error_code error;
-    if (!std::filesystem::exists(file, error) && !error) return std::string();
     FileText read = ReadFileText(file, MAX_COPY_BYTES);
-    if (error || !read.bytes) {
-        Log::Write("The cloud copy " + file.string() + " cannot be read" + (read.problem.empty() ? "" : " (it " + read.problem + ")"));
+    if (read.missing) return std::string();
+    if (!read.bytes) {
+        Log::Write("The cloud copy " + file.string() + " cannot be read (it " + read.problem + ")");
         return std::nullopt;
     }
     return std::move(read.bytes);

@@ -18,10 +18,11 @@ public:
     explicit CloudFiles(std::filesystem::path folder) : _folder(std::move(folder)) {}
 
     // Stores `text` as `playerId`'s copy `name` (a valid save name); false (one line logged)
-    // when the folder cannot be made or written. `playerId` must be file-safe (see LocalPlayerId).
+    // when the folder cannot be made or written, or a file too large to be a copy has that name.
+    // `playerId` must be file-safe (see LocalPlayerId).
     bool Write(const std::string& playerId, const std::string& name, const std::string& text) const;
     // `playerId`'s copy `name`: "" when there is none yet; nothing (one line logged) when it
-    // exists but cannot be read or is larger than MAX_COPY_BYTES.
+    // exists but is no regular file, is larger than MAX_COPY_BYTES or cannot be read.
     std::optional<std::string> Read(const std::string& playerId, const std::string& name) const;
 
 private:

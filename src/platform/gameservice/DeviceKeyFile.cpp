@@ -25,15 +25,20 @@ constexpr const char* DEVICE_KEY = "deviceKey";
 constexpr size_t KEY_BYTES = 32;
 
 // The file's whole object: {"servers": {"<url>": {"playerId": "...", "deviceKey": "..."}}}; an
-// empty object for a missing file, none when it exists but is not such an object.
-std::optional<json> Load(const std::filesystem::path& file) {
-    std::error_code error;
-    if (!std::filesystem::exists(file, error) && !error) return json::object();
+// empty object for a missing file, none (with `problem` set) when it exists but is not such an
+// object.
+std::optional<json> Load(const std::filesystem::path& file, std::string& problem) {
     const FileText text = ReadFileText(file, DeviceKeyFile::MAX_FILE_BYTES);
-    if (!text.bytes) return std::nullopt;
+    if (text.missing) return json::object();
+    if (!text.bytes) {
+        problem = "it " + text.problem;
+        return std::nullopt;
+    }
     json document = json::parse(*text.bytes, nullptr, false);
-    if (!document.is_object()) return std::nullopt;
-    if (document.contains(SERVERS) && !document[SERVERS].is_object()) return std::nullopt;
+    if (!document.is_object() || (document.contains(SERVERS) && !document[SERVERS].is_object())) {
+        problem = "not a device key file";
+        return std::nullopt;
+    }
     return document;
 }
 
@@ -41,9 +46,11 @@ std::optional<json> Load(const std::filesystem::path& file) {
 
 bool DeviceKeyFile::Read(const std::string& server, std::optional<DeviceCredentials>& out) const {
     out.reset();
-    const std::optional<json> document = Load(_file);
+    std::string problem;
+    const std::optional<json> document = Load(_file, problem);
     if (!document) {
-        Log::Write("The device key file " + _file.string() + " cannot be read; move it away to register anew");
+        Log::Write("The device key file " + _file.string() + " cannot be read (" + problem +
+                   "); move it away to register anew");
         return false;
     }
     const auto servers = document->find(SERVERS);
@@ -65,11 +72,18 @@ bool DeviceKeyFile::Read(const std::string& server, std::optional<DeviceCredenti
 }
 
 bool DeviceKeyFile::Write(const std::string& server, const DeviceCredentials& credentials) const {
-    json document = Load(_file).value_or(json::object());
+    std::string problem;
+    std::optional<json> loaded = Load(_file, problem);
+    if (!loaded) {
+        // Replacing it would lose the keys of every other server it may still hold.
+        Log::Write("The device key file " + _file.string() + " cannot be read (" + problem +
+                   "); it was left as it is and the new key was not kept");
+        return false;
+    }
+    json document = std::move(*loaded);
     document[SERVERS][server] = {{PLAYER_ID, credentials.playerId}, {DEVICE_KEY, credentials.deviceKey}};
     std::error_code error;
     std::filesystem::create_directories(_file.parent_path(), error);
-    std::string problem;
     if (error || !ReplaceFileWhole(_file, document.dump(2) + "\n", 0600, problem)) {
         Log::Write("The device key file " + _file.string() + " cannot be written (" +
                    (error ? error.message() : problem) + ")");

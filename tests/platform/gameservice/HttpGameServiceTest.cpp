@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <thread>
@@ -131,6 +132,35 @@ TEST_F(HttpGameServiceTest, ADamagedKeyFileFailsTheSignInAndIsLeftAsItIs) {
         HttpGameService service(Settings());
         EXPECT_FALSE(SignIn(service)) << text;
         EXPECT_EQ(FileText(Settings().keyFile), text) << "the player's identity may still be in it";
+    }
+    {
+        // Keeping a key for another server must not replace the file either.
+        std::ofstream(Settings().keyFile, std::ios::trunc) << damaged.front();
+        LogGuard log;
+        log.Expect("cannot be read (not a device key file); it was left as it is and the new key was not kept");
+        EXPECT_FALSE(DeviceKeyFile(Settings().keyFile).Write("http://other.example", {"7", KEY}));
+        EXPECT_EQ(FileText(Settings().keyFile), damaged.front());
+    }
+    EXPECT_TRUE(server.Requests().empty());
+}
+
+// A key file that is no file at all fails at once, where reading it used to wait on a FIFO for
+// ever or read /dev/zero until memory ran out.
+TEST_F(HttpGameServiceTest, AKeyFileThatIsNoFileFailsTheSignInAtOnce) {
+    const std::pair<const char*, std::function<void(const fs::path&)>> cases[] = {
+        {"a folder", [](const fs::path& file) { fs::create_directory(file); }},
+        {"a FIFO", [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+        {"a link to /dev/zero", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); }},
+    };
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        fs::remove_all(Settings().keyFile);
+        make(Settings().keyFile);
+        LogGuard log;
+        log.Expect("The device key file " + Settings().keyFile.string() + " cannot be read (it is not a regular file)");
+        HttpGameService service(Settings());
+        EXPECT_FALSE(SignIn(service));
+        EXPECT_TRUE(fs::exists(fs::symlink_status(Settings().keyFile)));
     }
     EXPECT_TRUE(server.Requests().empty());
 }

@@ -10,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -134,6 +137,51 @@ TEST(LocalGameService, AnUnusableCloudFolderFailsTheRequestsWithALogLine) {
     EXPECT_FALSE(Scores(*ann, BOARD, 10).ok);
     EXPECT_FALSE(Rename(*ann, "Bea"));
     EXPECT_EQ(ann->LocalPlayer().userName, "Ann") << "a name the boards did not take is not the player's";
+}
+
+// What a damaged or hostile cloud folder may hold in place of the copy; reading it must fail at
+// once with a line naming it (a FIFO used to block the worker for good, /dev/zero to read without
+// end) and leave it as it was.
+TEST(LocalGameService, ACloudCopyThatIsNoFileFailsTheReadAndIsLeftAsItIs) {
+    struct OddCopy {
+        const char* name;
+        std::function<void(const fs::path& copy)> make;
+        const char* logged;
+    };
+    const OddCopy cases[] = {
+        {"a folder", [](const fs::path& copy) { fs::create_directories(copy); }, "it is not a regular file"},
+        {"a FIFO", [](const fs::path& copy) { ASSERT_EQ(mkfifo(copy.c_str(), 0644), 0); }, "it is not a regular file"},
+        {"a link to /dev/zero", [](const fs::path& copy) { fs::create_symlink("/dev/zero", copy); },
+         "it is not a regular file"},
+        {"a file of 2 MiB", [](const fs::path& copy) { std::ofstream(copy) << std::string(2 << 20, '{'); },
+         "it is 2097152 bytes, more than the 1048576 allowed"},
+    };
+    for (const OddCopy& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const fs::path copy = folder.Path() / "cloud" / "local-ann" / "GameSave.json";
+        fs::create_directories(copy.parent_path());
+        c.make(copy);
+        const fs::file_type kind = fs::symlink_status(copy).type();
+        auto ann = SignedIn(folder.Path() / "cloud", "local-ann", "Ann");
+        LogGuard log;
+        log.Expect("The cloud copy " + copy.string() + " cannot be read (" + c.logged + ")");
+        EXPECT_FALSE(ReadCopy(*ann, "GameSave").ok);
+        EXPECT_EQ(fs::symlink_status(copy).type(), kind);
+    }
+}
+
+TEST(LocalGameService, AFileTooLargeToBeACopyIsNeverReplaced) {
+    TempFolder folder;
+    const fs::path copy = folder.Path() / "cloud" / "local-ann" / "GameSave.json";
+    const std::string other(2 << 20, 'x');
+    fs::create_directories(copy.parent_path());
+    std::ofstream(copy) << other;
+    auto ann = SignedIn(folder.Path() / "cloud", "local-ann", "Ann");
+    LogGuard log;
+    log.Expect("The cloud copy " + copy.string() + " is larger than any saved game; it was left as it is");
+    EXPECT_FALSE(WriteCopy(*ann, "GameSave", "{}"));
+    EXPECT_EQ(fs::file_size(copy), other.size());
 }
 
 TEST(LocalGameService, RanksPlayersSharingACloudFolderWithTiesSharingARank) {

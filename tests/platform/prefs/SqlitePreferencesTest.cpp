@@ -155,6 +155,13 @@ TEST(SqlitePreferences, DamagedFileIsMovedAsideAndAFreshStoreWorks) {
              return ReadBytes(folder / SqlitePreferences::FILE_NAME);
          },
          "the table's definition was changed"},
+        {"zeros where the pages were, as a cut-off write may leave",
+         [](const fs::path& folder) {
+             const std::string zeros(65536, '\0');
+             WriteBytes(folder / SqlitePreferences::FILE_NAME, zeros);
+             return zeros;
+         },
+         "file is not a database"},
     };
     for (const DamageCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -385,6 +392,33 @@ TEST(SqlitePreferences, AReadOnlyFileIsShownAsItIsAndNothingIsSaved) {
         EXPECT_EQ(ReadBytes(file), bytes);
         EXPECT_FALSE(fs::exists(fs::path(file) += ".damaged-1"));
     }
+}
+
+TEST(SqlitePreferences, AFileNobodyMayReadIsLeftAsItIsAndTheRunKeepsItsEntriesInMemory) {
+    TempFolder folder;
+    const fs::path file = folder.Path() / SqlitePreferences::FILE_NAME;
+    WriteRecords(folder.Path());
+    const std::string bytes = ReadBytes(file);
+    chmod(file.c_str(), 0000);
+    chmod(folder.Path().c_str(), 0777);  // the folder itself is open to everyone
+
+    const std::string report = RunUnprivileged([&] {
+        Engine::LogCapture log;
+        SqlitePreferences prefs(folder.Path());
+        std::string text = prefs.IsPersistent() ? "persistent\n" : "in memory\n";
+        prefs.SetInt("LP1_level-2stars", 2);
+        text += "stars " + std::to_string(prefs.GetInt("LP1_level-2stars")) + "\n";
+        for (const std::string& line : log.Lines()) text += "log " + line + "\n";
+        return text;
+    });
+
+    chmod(folder.Path().c_str(), 0700);
+    chmod(file.c_str(), 0600);
+    EXPECT_EQ(report, "in memory\nstars 2\nlog Preferences file " + file.string() +
+                          " cannot be used (cannot be opened: unable to open database file); it was left as it is;"
+                          " preferences are kept in memory and nothing will be saved in this run\n");
+    EXPECT_EQ(ReadBytes(file), bytes);
+    EXPECT_FALSE(fs::exists(fs::path(file) += ".damaged-1"));
 }
 
 TEST(SqlitePreferences, ASecondDamagedFileGetsTheNextFreeName) {
