@@ -5,7 +5,9 @@
 'use strict';
 
 (function () {
-  const GAME_SCRIPT = 'pathwell.js';
+  // The game's files: the content's loader and the program's script run in this order, once the
+  // content and the program are downloaded.
+  const GAME_SCRIPTS = ['pathwell-data.js', 'pathwell.js'];
   const GAME_WASM = 'pathwell.wasm';
   const GAME_DATA = 'pathwell.data';
   // A scene name the page may pass on from the address (?scene=LP1_level-1), for tests and links.
@@ -217,7 +219,7 @@
   // crash in a frame) end the game with a message; errors of other scripts on the page do not.
   function watchForFailures() {
     window.addEventListener('error', (event) => {
-      const fromGame = (event.filename || '').includes(GAME_SCRIPT) ||
+      const fromGame = GAME_SCRIPTS.some((name) => (event.filename || '').endsWith(name)) ||
         (event.error instanceof WebAssembly.RuntimeError);
       if (fromGame) showMessage(running ? 'stopped' : 'loadFailed', event.message);
     });
@@ -234,12 +236,14 @@
     }
   }
 
-  function loadGameScript() {
-    const script = document.createElement('script');
-    script.src = GAME_SCRIPT;
-    script.async = true;
-    script.onerror = () => showMessage('loadFailed', GAME_SCRIPT + ' did not load');
-    document.body.appendChild(script);
+  function loadGameScripts() {
+    for (const name of GAME_SCRIPTS) {
+      const script = document.createElement('script');
+      script.src = name;
+      script.async = false;   // in order: the content's loader first
+      script.onerror = () => showMessage('loadFailed', name + ' did not load');
+      document.body.appendChild(script);
+    }
   }
 
   function start() {
@@ -252,10 +256,10 @@
     defineModule(program, content);
     updateBar();
     program.catch((error) => showMessage('loadFailed', String(error)));
-    // The game's script reads the content as it starts, so it runs once the content is here.
+    // The content's loader asks for the content as it starts, so it runs once the content is here.
     download(GAME_DATA, downloads.data).then((bytes) => {
       content.bytes = bytes;
-      loadGameScript();
+      loadGameScripts();
     }, (error) => showMessage('loadFailed', String(error)));
   }
 
