@@ -247,6 +247,7 @@
   }
 
   function start() {
+    document.documentElement.dataset.pathwell = 'loading';
     keepGesturesForTheGame();
     if (!hasWebAssembly()) return showMessage('noWasm', 'no WebAssembly');
     if (!hasWebGL()) return showMessage('noWebGL', 'no WebGL context');
