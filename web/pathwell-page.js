@@ -115,7 +115,7 @@
     ui.fill.style.transform = 'scaleX(' + shown.toFixed(3) + ')';
     ui.loading.setAttribute('aria-valuenow', String(Math.round(shown * 100)));
     if (starting) ui.status.textContent = 'Starting…';
-    else if (downloaded < 1) ui.status.textContent = 'Downloading… ' + Math.floor(downloaded * 100) + ' %';
+    else if (downloaded < 1) ui.status.textContent = 'Downloading… ' + Math.floor(shown * 100) + ' %';
     else ui.status.textContent = 'Getting ready…';
   }
 
