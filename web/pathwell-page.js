@@ -44,13 +44,17 @@
   let stopped = false;   // a message is up: the game is gone for this page load
   let running = false;   // the game has drawn its first frame
 
+  // The game stops itself with a reason in its own words for the player (such as the game being
+  // open in another tab); those begin with the game's name. Other reasons are for developers.
+  const PLAYER_REASON = /^Pathwell /;
+
   function showMessage(kind, detail) {
     if (stopped) return;
     stopped = true;
     const [title, text, canReload] = MESSAGES[kind];
     if (detail) console.info('Pathwell: ' + title + ': ' + detail);
     ui.messageTitle.textContent = title;
-    ui.messageText.textContent = text;
+    ui.messageText.textContent = PLAYER_REASON.test(detail || '') ? detail : text;
     ui.reload.hidden = !canReload;
     ui.loading.hidden = true;
     ui.canvas.hidden = true;
@@ -206,7 +210,10 @@
         content.bytes = null;   // the file system keeps its own copy
         return bytes;
       },
-      onAbort: (what) => showMessage(running ? 'stopped' : 'loadFailed', String(what)),
+      onAbort: (what) => {
+        const reason = String(what);
+        showMessage(running || PLAYER_REASON.test(reason) ? 'stopped' : 'loadFailed', reason);
+      },
       onExit: (code) => showMessage('closed', 'exit code ' + code),
       postMainLoop() {
         window.Module.postMainLoop = undefined;   // only the first frame is of interest
