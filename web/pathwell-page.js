@@ -178,8 +178,10 @@
   }
 
   // The game has drawn its first frame: the loading screen fades away.
+  // The mark gives the time from navigation to the first frame (performance.getEntriesByName).
   function firstFrameDrawn() {
     running = true;
+    performance.mark('pathwell-first-frame');
     ui.loading.classList.add('done');
     ui.loading.addEventListener('transitionend', () => { ui.loading.hidden = true; }, { once: true });
     setTimeout(() => { ui.loading.hidden = true; }, 400);   // in case no transition runs
