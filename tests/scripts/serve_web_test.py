@@ -90,6 +90,7 @@ class ServeWebTest(unittest.TestCase):
         cases = [
             ("/", "text/html; charset=utf-8"),
             ("/index.html", "text/html; charset=utf-8"),
+            ("/?scene=LP1_level-1", "text/html; charset=utf-8"),
             ("/pathwell.js", "text/javascript; charset=utf-8"),
             ("/pathwell.wasm", "application/wasm"),
             ("/pathwell.data", "application/octet-stream"),
