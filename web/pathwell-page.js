@@ -201,8 +201,8 @@
       monitorRunDependencies,
       instantiateWasm(imports, receiveInstance) {
         program
-          .then((bytes) => WebAssembly.instantiate(bytes, imports))
-          .then((result) => receiveInstance(result.instance, result.module))
+          .then((module) => WebAssembly.instantiate(module, imports)
+            .then((instance) => receiveInstance(instance, module)))
           .catch((error) => showMessage('loadFailed', String(error)));
         return {};   // the exports arrive through receiveInstance
       },
@@ -261,7 +261,8 @@
     if (!hasWebAssembly()) return showMessage('noWasm', 'no WebAssembly');
     if (!hasWebGL()) return showMessage('noWebGL', 'no WebGL context');
     watchForFailures();
-    const program = download(GAME_WASM, downloads.wasm);
+    // The program compiles while the content is still downloading.
+    const program = download(GAME_WASM, downloads.wasm).then((bytes) => WebAssembly.compile(bytes));
     const content = { bytes: null };
     defineModule(program, content);
     updateBar();
