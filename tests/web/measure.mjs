@@ -2,14 +2,15 @@
 // (not part of ./test):
 //   - the time from navigation to the game's first drawn frame (performance.now() of that frame,
 //     the median over N fresh page loads at phone size),
-//   - the download size of the page's big files, pathwell.wasm, pathwell.data and pathwell.js, raw
-//     and gzip-compressed as the game's server sends them, and all the page loaded in total,
+//   - the download size of the page's files that weigh (.wasm, .data, .js), raw and
+//     gzip-compressed as the game's server sends them, and all the page loaded in total,
 //   - the game's work per frame (pathwell_timing: median, 95th percentile, most, over its last 240
 //     frames) when the ball reaches the goal of LP1_level-1, which it rolls to in about a second.
 //
 //   node tests/web/measure.mjs [--page DIR] [--content DIR] [--runs N]
 //
 // DIR defaults: build/web/page and content; N defaults to 5.
+import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
 import { parseArgs } from 'node:util';
@@ -25,7 +26,8 @@ import { playSolvingSlide } from './lib/solving-slide.mjs';
 const REPO = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
 const LEVEL = 'LP1_level-1';
 const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
-const FILES = ['pathwell.wasm', 'pathwell.data', 'pathwell.js'];
+// The page's downloads that weigh: the program, the packed content and the scripts.
+const HEAVY = /\.(wasm|data|js)$/;
 
 const { values: options } = parseArgs({
   options: {
@@ -60,13 +62,13 @@ function servedBytes(url, gzip) {
 async function downloadSizes(url) {
   let raw = 0;
   let gzip = 0;
-  for (const file of FILES) {
+  for (const file of fs.readdirSync(options.page).filter((name) => HEAVY.test(name)).sort()) {
     const sizes = [await servedBytes(url + file, false), await servedBytes(url + file, true)];
-    console.log(`${file.padEnd(14)} ${megabytes(sizes[0]).padStart(9)} raw ${megabytes(sizes[1]).padStart(9)} gzip`);
+    console.log(`${file.padEnd(18)} ${megabytes(sizes[0]).padStart(9)} raw ${megabytes(sizes[1]).padStart(9)} gzip`);
     raw += sizes[0];
     gzip += sizes[1];
   }
-  console.log(`${'together'.padEnd(14)} ${megabytes(raw).padStart(9)} raw ${megabytes(gzip).padStart(9)} gzip`);
+  console.log(`${'together'.padEnd(18)} ${megabytes(raw).padStart(9)} raw ${megabytes(gzip).padStart(9)} gzip`);
 }
 
 // Loads the page once on a fresh profile; returns the first frame's time and what was downloaded.

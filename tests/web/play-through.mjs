@@ -49,9 +49,9 @@ const packLevels = fs.readdirSync(path.join(options.content, 'levels')).filter((
 
 const steps = new Steps();
 let shots = 0;
-async function screenshot(game, name) {
+async function screenshot(game, name, take = () => game.screenshot()) {
   const file = path.join(outDir, `${String(++shots).padStart(2, '0')}-${name}.png`);
-  await game.page.screenshot({ path: file });
+  fs.writeFileSync(file, await take());
 }
 
 // The level buttons of the grid on screen, in order.
@@ -74,9 +74,10 @@ function litStarsOfDialog(state) {
   return [1, 2, 3].filter((n) => state.below(dialog, `Star${n}`)?.components.Image.sprite === lit).length;
 }
 
+// Taps the button and returns the first state of the scene it leads to.
 async function goesTo(game, button, scene) {
   await game.tap(button);
-  await game.until(`the scene ${scene}`, (state) => state.scene === scene);
+  return game.until(`the scene ${scene}`, (state) => state.scene === scene && state);
 }
 
 async function openLevelGrid(game, label) {
@@ -105,13 +106,14 @@ async function answerConsent(game, label) {
 
 // From the level grid: the first level, solved by its slide, up to the result dialog's stars.
 async function playFirstLevel(game, label) {
-  await steps.run(`${label}: ${LEVEL}`, async () => {
-    await goesTo(game, 'Level1', LEVEL);
+  const opened = await steps.run(`${label}: ${LEVEL}`, async () => {
+    const state = await goesTo(game, 'Level1', LEVEL);
     await screenshot(game, `${label}-level`);
+    return state;
   });
   await steps.run(`${label}: the solving slide from cell ${slide.from} to ${slide.to}`, async () => {
     const time = await playSolvingSlide(game, level, slide);
-    console.log(`      slid at ${time.toFixed(2)} s of game time`);
+    console.log(`      slid ${(time - opened.time).toFixed(2)} s after the level showed`);
   });
   await steps.run(`${label}: the result dialog shows ${expectedStars} stars`, async () => {
     await game.until('the result dialog', (state) => litStarsOfDialog(state) !== null);
@@ -174,8 +176,8 @@ async function phone(browser, url) {
     await checkCanvasFillsThePage(game, TABLET);
     await game.framesPass(5);
     await game.settled('Level1');
-    await screenshot(game, 'tablet-levels');
     await checkButtonsOnCanvas(game);
+    await screenshot(game, 'tablet-levels', () => game.screenshotOfProtocolScreen());
   });
   await context.close();
 }

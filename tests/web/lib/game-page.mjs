@@ -26,30 +26,39 @@ export class GamePage {
     return new GamePage(page, await context.newCDPSession(page), makePointer);
   }
 
-  // Loads (or reloads) the page and waits for the game's first drawn frame; returns the timing.
+  // Loads (or reloads) the page and waits for the game's first drawn frame; returns its timing.
   async load(url) {
     await (url ? this.page.goto(url) : this.page.reload());
     return this.waitForFirstFrame();
   }
 
   async waitForFirstFrame() {
-    await this.page.waitForFunction(
-      () => {
+    const end = Date.now() + FIRST_FRAME_LIMIT_MS;
+    for (;;) {
+      await this.throwIfStopped();
+      const timing = await this.page.evaluate(() => {
         try {
-          return JSON.parse(Module.ccall('pathwell_timing', 'string', [], [])).firstFrameMs > 0;
+          return JSON.parse(Module.ccall('pathwell_timing', 'string', [], []));
         } catch {
-          return false;  // the runtime is not up yet
+          return null;  // the runtime is not up yet
         }
-      },
-      null,
-      { polling: POLL_MS, timeout: FIRST_FRAME_LIMIT_MS },
-    ).catch(async (error) => {
-      this.problems.throwIfAny();
-      const shown = await this.page.evaluate(() => document.body.innerText).catch(() => '');
-      throw new Error(`no frame drawn: ${error.message}\npage text: ${shown.trim().slice(0, 400)}`);
-    });
+      });
+      if (timing?.firstFrameMs > 0) return timing;
+      if (Date.now() > end) throw new Error(`no frame drawn within ${FIRST_FRAME_LIMIT_MS / 1000} s`);
+      await this.page.waitForTimeout(POLL_MS);
+    }
+  }
+
+  // Throws what the page says when it shows a message in place of the game (it tells which on
+  // the root element's data-pathwell: "running" while the game plays), and any problem seen.
+  async throwIfStopped() {
     this.problems.throwIfAny();
-    return this.timing();
+    const message = await this.page.evaluate(() => {
+      const kind = document.documentElement.dataset.pathwell;
+      if (!kind || kind === 'running') return null;
+      return `${kind}: ${document.getElementById('message')?.innerText.trim().replaceAll('\n', ' ')}`;
+    });
+    if (message) throw new Error(`the page stopped the game with its message ${message}`);
   }
 
   // Calls a hook; every hook answers a JSON string.
@@ -71,6 +80,18 @@ export class GamePage {
   // { firstFrameMs, frames, workMs: { median, p95, max } }
   timing() {
     return this.hook('pathwell_timing');
+  }
+
+  // A PNG of the page as the browser shows it now, in device pixels.
+  screenshot() {
+    return this.page.screenshot();
+  }
+
+  // The same for a screen size set through the DevTools protocol (the switch to a tablet's),
+  // which the screenshot above would reset to the context's own.
+  async screenshotOfProtocolScreen() {
+    const { data } = await this.cdp.send('Page.captureScreenshot', { format: 'png' });
+    return Buffer.from(data, 'base64');
   }
 
   // The canvas's place and size in CSS pixels and its backing store in device pixels.
@@ -101,6 +122,7 @@ export class GamePage {
     const end = Date.now() + limitMs;
     let last;
     for (;;) {
+      await this.throwIfStopped();
       last = await this.state();
       const answer = test(last);
       if (answer) return answer;

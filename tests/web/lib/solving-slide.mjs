@@ -1,5 +1,5 @@
 // Plays a one-slide level's solution on the game page: the slide is made as soon as the tile
-// has grown in (in the level's first second), then the ball must set off.
+// has grown in (in the level's first second), then the ball must set off along the track.
 import { cellCentre } from './level-file.mjs';
 
 // Returns the game time (seconds) at which the slide began.
@@ -12,6 +12,10 @@ export async function playSolvingSlide(game, level, slide) {
     return tile && tile.scale[0] >= 1 && state;
   });
   await game.slide(cellCentre(level, slide.from), cellCentre(level, slide.to));
-  await game.until('the ball to set off', (state) => state.find('Ball')?.components.Ball.move);
+  // The ball may have reached the goal already when the next state is read.
+  await game.until('the ball to set off', (state) => {
+    const ball = state.find('Ball')?.components.Ball;
+    return ball && (ball.move || ball.targetWaypointNum > 0);
+  });
   return grown.time;
 }

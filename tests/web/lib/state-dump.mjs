@@ -37,12 +37,13 @@ export class StateDump {
   }
 
   // True when the object and every parent are active at full size and, where they fade, opaque:
-  // no show or hide animation is under way on it.
+  // no show or hide animation is under way on it. (A UI canvas's own scale fits it to the screen.)
   fullyShown(object) {
     for (let path = object.path; path; path = parentPath(path)) {
       const part = this.at(path);
       if (!part || !part.active) return false;
-      if (Math.abs(part.scale[0] - 1) > FULL || Math.abs(part.scale[1] - 1) > FULL) return false;
+      const fitted = 'CanvasScaler' in part.components;
+      if (!fitted && (Math.abs(part.scale[0] - 1) > FULL || Math.abs(part.scale[1] - 1) > FULL)) return false;
       const group = part.components.CanvasGroup;
       if (group && Math.abs(group.alpha - 1) > FULL) return false;
     }
