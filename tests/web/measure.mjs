@@ -5,7 +5,8 @@
 //   - the download size of the page's files that weigh (.wasm, .data, .js), raw and
 //     gzip-compressed as the game's server sends them, and all the page loaded in total,
 //   - the game's work per frame (pathwell_timing: median, 95th percentile, most, over its last 240
-//     frames) when the ball reaches the goal of LP1_level-1, which it rolls to in about a second.
+//     frames) when the ball reaches the goal of LP1_level-1 after the solving slide; it rolls for
+//     about a second.
 //
 //   node tests/web/measure.mjs [--page DIR] [--content DIR] [--runs N]
 //
@@ -25,6 +26,7 @@ import { playSolvingSlide } from './lib/solving-slide.mjs';
 
 const REPO = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
 const LEVEL = 'LP1_level-1';
+const WINDOW_FRAMES = 240;  // the frames pathwell_timing's work figures cover
 const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 // The page's downloads that weigh: the program, the packed content and the scripts.
 const HEAVY = /\.(wasm|data|js)$/;
@@ -83,21 +85,27 @@ async function firstFrame(browser, url) {
   return { ms: timing.firstFrameMs, loaded };
 }
 
+// The level is left to run 240 frames first, so its loading is out of the hook's window when the
+// ball arrives: the window then holds the slide, the roll and the quiet frames before them.
 async function rollingFrames(browser, url) {
   const level = readLevel(options.content, LEVEL);
   const context = await browser.newContext(PHONE);
   const game = await GamePage.open(context, (page, cdp) => new TouchPointer(cdp));
   await game.load(`${url}?scene=${LEVEL}`);
   await game.until(`the scene ${LEVEL}`, (state) => state.scene === LEVEL);
+  await game.framesPass(WINDOW_FRAMES);
+  const before = await game.timing();
   await playSolvingSlide(game, level, solvingSlide(level));
-  const setOff = await game.timing();
-  await game.until('the ball to reach the goal', (state) => !state.find('Ball').components.Ball.move);
+  await game.until('the ball to reach the goal', (state) => {
+    const ball = state.find('Ball').components.Ball;
+    return !ball.move && ball.targetWaypointNum > 0;
+  });
   const arrived = await game.timing();
   await context.close();
   const { median: middle, p95, max } = arrived.workMs;
   console.log(
-    `frame work at the goal: median ${middle.toFixed(2)} ms, p95 ${p95.toFixed(2)} ms, max ${max.toFixed(2)} ms ` +
-      `(last 240 frames, ${arrived.frames - setOff.frames} of them while the ball rolled)`,
+    `frame work up to the ball's arrival: median ${middle.toFixed(2)} ms, p95 ${p95.toFixed(2)} ms, max ${max.toFixed(2)} ms ` +
+      `(the last ${WINDOW_FRAMES} frames; ${arrived.frames - before.frames} of them from the slide to the goal)`,
   );
 }
 
