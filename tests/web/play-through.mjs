@@ -3,7 +3,7 @@
 // the first level solved by its one slide, the result dialog with its stars; then a reload, which
 // must keep the progress (IndexedDB), and the level grid showing those stars; then the same page
 // switched to a tablet's size, where every level button must lie on the canvas. Last, a landscape
-// desktop window plays the first level with the mouse. Any console error, page error, failed
+// desktop window plays the first level with the mouse and goes on to the next. Any console error, page error, failed
 // request or abort fails the run. Screenshots of every step go to $PATHWELL_WEB_TEST_OUT
 // (default build/web/test-output/).
 //
@@ -26,6 +26,7 @@ import { StepFailed, Steps } from './lib/steps.mjs';
 
 const REPO = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
 const LEVEL = 'LP1_level-1';
+const NEXT_LEVEL = 'LP1_level-2';
 const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const TABLET = { width: 820, height: 1180, deviceScaleFactor: 2, mobile: true };
 const DESKTOP = { viewport: { width: 1280, height: 800 }, deviceScaleFactor: 1 };
@@ -41,6 +42,8 @@ const { values: options } = parseArgs({
 });
 const outDir = process.env.PATHWELL_WEB_TEST_OUT || path.join(REPO, 'build', 'web', 'test-output');
 fs.mkdirSync(outDir, { recursive: true });
+// The screenshots of an earlier run go, so the folder shows this run only.
+for (const file of fs.readdirSync(outDir).filter((name) => /^\d\d-.*\.png$/.test(name))) fs.rmSync(path.join(outDir, file));
 
 const level = readLevel(options.content, LEVEL);
 const slide = solvingSlide(level);
@@ -104,10 +107,11 @@ async function answerConsent(game, label) {
   });
 }
 
-// From the level grid: the first level, solved by its slide, up to the result dialog's stars.
-async function playFirstLevel(game, label) {
+// The first level, solved by its slide, up to the result dialog's stars; `open` brings the level
+// up (from the level grid unless told) and returns its first state.
+async function playFirstLevel(game, label, open = () => goesTo(game, 'Level1', LEVEL)) {
   const opened = await steps.run(`${label}: ${LEVEL}`, async () => {
-    const state = await goesTo(game, 'Level1', LEVEL);
+    const state = await open();
     await screenshot(game, `${label}-level`);
     return state;
   });
@@ -198,16 +202,20 @@ async function checkButtonsOnCanvas(game) {
   }
 }
 
+// The desktop plays with the mouse, straight into the level (the page passes ?scene= on): the
+// slide, the result and its button to the next level.
 async function desktop(browser, url) {
   const context = await browser.newContext(DESKTOP);
   const game = await GamePage.open(context, mouse);
   await steps.run('desktop: the page draws its first frame in a landscape window', async () => {
-    await game.load(url);
+    await game.load(`${url}?scene=${LEVEL}`);
     await checkCanvasFillsThePage(game, DESKTOP.viewport);
   });
-  await answerConsent(game, 'desktop');
-  await openLevelGrid(game, 'desktop');
-  await playFirstLevel(game, 'desktop');
+  await playFirstLevel(game, 'desktop', () => game.until(`the scene ${LEVEL}`, (state) => state.scene === LEVEL && state));
+  await steps.run('desktop: the result dialog leads to the next level', async () => {
+    await goesTo(game, 'Next', NEXT_LEVEL);
+    await screenshot(game, 'desktop-next-level');
+  });
   await context.close();
 }
 
