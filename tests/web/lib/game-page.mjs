@@ -50,12 +50,13 @@ export class GamePage {
   }
 
   // Throws what the page says when it shows a message in place of the game (it tells which on
-  // the root element's data-pathwell: "running" while the game plays), and any problem seen.
+  // the root element's data-pathwell: "loading", then "running" while the game plays), and any
+  // problem seen.
   async throwIfStopped() {
     this.problems.throwIfAny();
     const message = await this.page.evaluate(() => {
       const kind = document.documentElement.dataset.pathwell;
-      if (!kind || kind === 'running') return null;
+      if (!kind || kind === 'loading' || kind === 'running') return null;
       return `${kind}: ${document.getElementById('message')?.innerText.trim().replaceAll('\n', ' ')}`;
     });
     if (message) throw new Error(`the page stopped the game with its message ${message}`);
