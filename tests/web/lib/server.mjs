@@ -1,7 +1,6 @@
 // Serves the built page on a free port of this machine for the browser runs, through the game's
 // own static server, and stops it again.
 import { spawn } from 'node:child_process';
-import fs from 'node:fs';
 import path from 'node:path';
 import readline from 'node:readline';
 
@@ -10,11 +9,8 @@ const START_LIMIT_MS = 15000;
 
 // Starts serving `pageDir`; resolves to { url, stop() } once the server has printed its address.
 export async function startServer(repoRoot, pageDir) {
-  const serveWeb = path.join(repoRoot, 'scripts', 'serve-web');
-  const [command, args] = fs.existsSync(serveWeb)
-    ? [serveWeb, [pageDir]]
-    : ['python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', pageDir]];
-  const server = spawn(command, args, { stdio: ['ignore', 'pipe', 'pipe'] });
+  // Port 0: the system picks a free one, so runs side by side never collide.
+  const server = spawn(path.join(repoRoot, 'scripts', 'serve-web'), ['--port', '0', pageDir], { stdio: ['ignore', 'pipe', 'pipe'] });
   const output = [];
   server.stderr.on('data', (chunk) => output.push(chunk.toString()));
   const url = await new Promise((resolve, reject) => {
