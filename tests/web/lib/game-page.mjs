@@ -13,7 +13,7 @@ const WAIT_LIMIT_MS = 15000;
 const SETTLE_SECONDS = 0.25;
 
 export class GamePage {
-  // `pointer` is made from the page: (page, cdp) => TouchPointer or MousePointer.
+  // `makePointer(page, cdp)` gives the player's input: a TouchPointer or a MousePointer.
   constructor(page, cdp, makePointer) {
     this.page = page;
     this.cdp = cdp;
@@ -32,6 +32,7 @@ export class GamePage {
     return this.waitForFirstFrame();
   }
 
+  // Waits until the game has shown its first picture (the hook answers null before); its timing.
   async waitForFirstFrame() {
     const end = Date.now() + FIRST_FRAME_LIMIT_MS;
     for (;;) {
