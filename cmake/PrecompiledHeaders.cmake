@@ -55,6 +55,7 @@ function(pathwell_pch_owner name)
   endif()
   if(GTest::gtest IN_LIST ARGN)
     list(APPEND headers ${PATHWELL_PCH_GTEST})
+    target_compile_options(${name} PRIVATE ${PATHWELL_TEST_COMPILE_OPTIONS})   # as tests/ has them
   endif()
   list(TRANSFORM headers REPLACE "^(.+)$" "$<$<COMPILE_LANGUAGE:CXX>:\\1>")
   target_precompile_headers(${name} PRIVATE ${headers})
