@@ -34,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Engine::MemoryPreferences prefs;
     Engine::PlayerPrefs::Use(&prefs);
 
-    const bool dateRead = SaveGameText::ReadSaveDate(text).has_value();
+    std::string dateProblem;
+    const bool dateRead = SaveGameText::ReadSaveDate(text, dateProblem).has_value();
     const SaveGameText::ReadResult read = SaveGameText::Read(text, "fuzz");
     if (dateRead != read.problem.empty()) Fail("the save date check and the full read disagree");
     if (read.problem.empty()) {
