@@ -11,7 +11,7 @@ namespace UITemplate {
 namespace {
 
 // Times beyond this many seconds (about 31 years) are not completion times.
-constexpr double LONGEST_SHOWN_SECONDS = 1e9;
+[[maybe_unused]] constexpr double LONGEST_SHOWN_SECONDS = 1e9;  // read by the asserts only
 
 }  // namespace
 
