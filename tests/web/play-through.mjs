@@ -216,6 +216,14 @@ async function desktop(browser, url) {
     await goesTo(game, 'Next', NEXT_LEVEL);
     await screenshot(game, 'desktop-next-level');
   });
+  await steps.run("desktop: the browser's back pauses the level, and back again resumes it", async () => {
+    await game.page.evaluate(() => history.back());
+    await game.settled('ContinueButton');  // the panel's opening refuses a back press
+    await screenshot(game, 'desktop-paused-by-back');
+    await game.page.evaluate(() => history.back());
+    await game.until('the pause panel to close', (state) => !state.find('ContinueButton') && state);
+    if (new URL(game.page.url()).search !== `?scene=${LEVEL}`) throw new Error(`back left the page's address: ${game.page.url()}`);
+  });
   await context.close();
 }
 
