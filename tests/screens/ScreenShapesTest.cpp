@@ -114,9 +114,9 @@ protected:
     // once its close button is up, then the level with the hint it paid for.
     void WatchHouseVideo() {
         ASSERT_TRUE(UITemplate::AdManager::IsNonSkippableAdReady()) << "a house video loaded on the way here";
-        TestSupport::LogGuard log;
-        log.Expect("NonSkippable Video opened");
-        log.Expect("NonSkippable Video finished");
+        TestSupport::LogGuard videoLog;
+        videoLog.Expect("NonSkippable Video opened");
+        videoLog.Expect("NonSkippable Video finished");
         Press("VideoHintButton");
         game.Frames(30);
         Inspect("house video");
