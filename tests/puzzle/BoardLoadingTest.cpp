@@ -28,6 +28,22 @@ namespace {
 using Engine::GameObject;
 using Engine::Vec3;
 
+// The world point of a cell's centre on a board of `geometry`.
+Engine::Vec2 CellPoint(const Levels::LevelGeometry& geometry, int column, int row) {
+    const auto origin = geometry.TilesOrigin();
+    const auto centre = geometry.CellCentre({column, row});
+    return Engine::Vec2{static_cast<float>(origin[0] + centre[0]), static_cast<float>(origin[1] + centre[1])};
+}
+
+// The tile standing at `point`, or null.
+GameObject* TileStandingAt(Engine::World& world, Engine::Vec2 point) {
+    for (GameObject* tile : world.FindGameObjectsWithTag("Tile")) {
+        const Vec3 p = tile->GetTransform().Position();
+        if (std::fabs(p.x - point.x) < 0.01f && std::fabs(p.y - point.y) < 0.01f) return tile;
+    }
+    return nullptr;
+}
+
 class BoardLoading : public PuzzleFixture {};
 
 TEST_F(BoardLoading, FourByFourGridGetsBackgroundsAndHitRectanglesOnExactCentres) {
@@ -77,18 +93,8 @@ TEST_F(BoardLoading, EightByEightBoardKeepsEveryTileInItsCellAndPlays) {
     // Where the level model puts each cell (pitch 0.56: one tile's side, 4 / 8, and the gap).
     const Levels::LevelGeometry geometry(8, 8);
     ASSERT_NEAR(geometry.Pitch(), 0.56, 1e-9);
-    const auto cell = [&](int column, int row) {
-        const auto origin = geometry.TilesOrigin();
-        const auto centre = geometry.CellCentre({column, row});
-        return Engine::Vec2{static_cast<float>(origin[0] + centre[0]), static_cast<float>(origin[1] + centre[1])};
-    };
-    const auto tileAt = [&](int column, int row) -> GameObject* {
-        for (GameObject* tile : game.World().FindGameObjectsWithTag("Tile")) {
-            const Vec3 p = tile->GetTransform().Position();
-            if (std::fabs(p.x - cell(column, row).x) < 0.01f && std::fabs(p.y - cell(column, row).y) < 0.01f) return tile;
-        }
-        return nullptr;
-    };
+    const auto cell = [&](int column, int row) { return CellPoint(geometry, column, row); };
+    const auto tileAt = [&](int column, int row) { return TileStandingAt(game.World(), CellPoint(geometry, column, row)); };
     EXPECT_EQ(game.World().Find("Backgrounds")->Children().size(), 64u);
     const std::pair<int, int> authored[] = {{0, 0}, {3, 0}, {1, 1}, {2, 1}, {0, 1}, {6, 6}, {7, 7}};
     for (const auto& [column, row] : authored) EXPECT_NE(tileAt(column, row), nullptr) << column << "," << row;
@@ -109,18 +115,8 @@ TEST_F(BoardLoading, EightByEightBoardKeepsEveryTileInItsCellAndPlays) {
 TEST_F(BoardLoading, TheLargestBoardPlaysFromItsFirstSecond) {
     StartFixture("twelve_by_twelve");
     const Levels::LevelGeometry geometry(Levels::Board::MAX_SIDE, Levels::Board::MAX_SIDE);
-    const auto cell = [&](int column, int row) {
-        const auto origin = geometry.TilesOrigin();
-        const auto centre = geometry.CellCentre({column, row});
-        return Engine::Vec2{static_cast<float>(origin[0] + centre[0]), static_cast<float>(origin[1] + centre[1])};
-    };
-    const auto tileAt = [&](int column, int row) -> GameObject* {
-        for (GameObject* tile : game.World().FindGameObjectsWithTag("Tile")) {
-            const Vec3 p = tile->GetTransform().Position();
-            if (std::fabs(p.x - cell(column, row).x) < 0.01f && std::fabs(p.y - cell(column, row).y) < 0.01f) return tile;
-        }
-        return nullptr;
-    };
+    const auto cell = [&](int column, int row) { return CellPoint(geometry, column, row); };
+    const auto tileAt = [&](int column, int row) { return TileStandingAt(game.World(), CellPoint(geometry, column, row)); };
     EXPECT_EQ(game.World().Find("Backgrounds")->Children().size(), 144u);
     GameObject* first = tileAt(1, 1);
     GameObject* second = tileAt(2, 1);
