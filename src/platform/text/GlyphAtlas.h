@@ -1,8 +1,9 @@
 // Texture pages of rasterised glyphs, shared by every font and size of a FontLibrary.
 // Glyphs are rendered on first use and packed in rows (shelves) with transparent padding;
 // a full page is followed by a new one, and a glyph too big for a page gets a larger page.
-// Pages are RGBA8, white with the glyph coverage in alpha; texel (0, 0) of every page stays
-// transparent so collapsed and placeholder quads can point their UVs at it.
+// Pages keep only the glyph coverage, one byte per texel; their textures are RGBA8, white with
+// the coverage in alpha (PageRgba). Texel (0, 0) of every page stays transparent so collapsed
+// and placeholder quads can point their UVs at it.
 #pragma once
 
 #include "platform/base/Math.h"
@@ -32,8 +33,14 @@ struct AtlasGlyph {
 struct AtlasPage {
     int width = 0;
     int height = 0;
-    std::vector<uint8_t> rgba;  // width * height * 4 bytes, rows top to bottom
-    uint64_t version = 0;       // the atlas version of this page's last pixel change
+    std::vector<uint8_t> coverage;  // width * height bytes, rows top to bottom
+    uint64_t version = 0;           // the atlas version of this page's last pixel change
+};
+
+// Rows [first, first + count) of a page; count 0 when nothing is in it.
+struct AtlasRows {
+    int first = 0;
+    int count = 0;
 };
 
 class GlyphAtlas {
@@ -54,6 +61,12 @@ public:
     uint64_t Version() const { return _version; }
     // UV of the always transparent texel (0, 0) of page 0.
     Vec2 TransparentUv() const;
+    // The rows of page `index` whose pixels changed after atlas version `since` (all rows that
+    // hold glyphs for a version older than the page), so a texture is updated by what is new.
+    AtlasRows ChangedRows(size_t index, uint64_t since) const;
+    // Texture pixels of `rows` of page `index`: RGBA8, white with the coverage in alpha,
+    // page width * rows.count * 4 bytes.
+    std::vector<uint8_t> PageRgba(size_t index, AtlasRows rows) const;
     // Number of glyphs rendered so far (each font, size and character once).
     size_t GlyphCount() const { return _glyphs.size(); }
 
@@ -66,6 +79,7 @@ private:
         int y = 0;
         int height = 0;
         int cursorX = 0;
+        uint64_t version = 0;  // the atlas version of the last glyph put on this shelf
     };
     struct PackedPage {
         AtlasPage pixels;
@@ -80,6 +94,7 @@ private:
     const AtlasGlyph& Add(uint64_t key, Font& font, int pixelSize, char32_t codePoint);
     Slot Allocate(int width, int height);
     bool TryPlace(uint32_t pageIndex, int width, int height, Slot& slot);
+    Shelf& ShelfAt(uint32_t pageIndex, int y);
     uint32_t LastPage() const { return static_cast<uint32_t>(_pages.size() - 1); }
     void AddPage(int size);
     void CopyCoverage(const Slot& slot, int width, int height, const std::vector<uint8_t>& coverage);
