@@ -46,7 +46,7 @@ struct AtlasRows {
 class GlyphAtlas {
 public:
     // Pages of `pageSize` x `pageSize` texels; `padding` transparent texels around each glyph.
-    explicit GlyphAtlas(int pageSize = 1024, int padding = 1);
+    explicit GlyphAtlas(int pageSize = 512, int padding = 1);
 
     // The glyph for `codePoint` of a loaded `font` at `pixelSize` (1..MAX_PIXEL_SIZE),
     // rendered now if it is new. The reference stays valid as long as the atlas.
@@ -70,8 +70,8 @@ public:
     // Number of glyphs rendered so far (each font, size and character once).
     size_t GlyphCount() const { return _glyphs.size(); }
 
-    // Largest size glyphs are rendered at; larger text scales these bitmaps up. Keeps any
-    // glyph well inside one default page.
+    // Largest size glyphs are rendered at; larger text scales these bitmaps up. A glyph too
+    // big for a default page gets a larger page of its own.
     static constexpr int MAX_PIXEL_SIZE = 512;
 
 private:
