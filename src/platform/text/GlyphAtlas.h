@@ -61,8 +61,9 @@ public:
     uint64_t Version() const { return _version; }
     // UV of the always transparent texel (0, 0) of page 0.
     Vec2 TransparentUv() const;
-    // The rows of page `index` whose pixels changed after atlas version `since` (all rows that
-    // hold glyphs for a version older than the page), so a texture is updated by what is new.
+    // The rows of page `index` that took glyphs after atlas version `since`, from the first to
+    // the last shelf that did (count 0 when none did): what a texture made from the page at that
+    // version needs to be up to date.
     AtlasRows ChangedRows(size_t index, uint64_t since) const;
     // Texture pixels of `rows` of page `index`: RGBA8, white with the coverage in alpha,
     // page width * rows.count * 4 bytes.
