@@ -1,6 +1,8 @@
-// Shelf packing of glyph bitmaps into coverage pages. A glyph takes the first shelf of the
-// newest page it fits on (shelves are only opened, never reorganised); glyphs without
-// pixels take no space at all.
+// Shelf packing of glyph bitmaps into coverage pages. A glyph takes the lowest shelf of any
+// page that has room for it when that shelf is little taller than the glyph; otherwise it opens
+// a shelf on the first page with room below its shelves, and only then takes a shelf that fits
+// loosely or a new page (shelves are only opened, never reorganised). Glyphs without pixels
+// take no space at all.
 #include "platform/text/GlyphAtlas.h"
 
 #include "platform/text/Font.h"
@@ -66,24 +68,37 @@ const AtlasGlyph& GlyphAtlas::Add(uint64_t key, Font& font, int pixelSize, char3
 
 GlyphAtlas::Slot GlyphAtlas::Allocate(int width, int height) {
     Slot slot;
-    if (TryPlace(LastPage(), width, height, slot)) return slot;
+    if (PlaceOnShelf(width, height, true, slot)) return slot;
+    for (uint32_t page = 0; page < _pages.size(); ++page) {
+        if (OpenShelf(page, width, height, slot)) return slot;
+    }
+    if (PlaceOnShelf(width, height, false, slot)) return slot;
     const int needed = std::max(width, height) + RESERVED_TEXELS;
     AddPage(needed <= _pageSize ? _pageSize : static_cast<int>(std::bit_ceil(static_cast<unsigned>(needed))));
-    const bool placed = TryPlace(LastPage(), width, height, slot);
+    const bool placed = OpenShelf(LastPage(), width, height, slot);
     assert(placed);
     (void)placed;
     return slot;
 }
 
-bool GlyphAtlas::TryPlace(uint32_t pageIndex, int width, int height, Slot& slot) {
-    PackedPage& page = *_pages[pageIndex];
-    for (Shelf& shelf : page.shelves) {
-        if (height <= shelf.height && shelf.cursorX + width <= page.pixels.width) {
-            slot = {pageIndex, shelf.cursorX, shelf.y};
-            shelf.cursorX += width;
-            return true;
+bool GlyphAtlas::PlaceOnShelf(int width, int height, bool snugOnly, Slot& slot) {
+    uint32_t bestPage = 0;
+    Shelf* best = nullptr;
+    for (uint32_t page = 0; page < _pages.size(); ++page) {
+        for (Shelf& shelf : _pages[page]->shelves) {
+            const bool fits = height <= shelf.height && shelf.cursorX + width <= _pages[page]->pixels.width;
+            if (fits && (!best || shelf.height < best->height)) bestPage = page, best = &shelf;
         }
     }
+    // A shelf at most a quarter taller than the glyph (and 2 texels) wastes little above it.
+    if (!best || (snugOnly && best->height > height + height / 4 + 2)) return false;
+    slot = {bestPage, best->cursorX, best->y};
+    best->cursorX += width;
+    return true;
+}
+
+bool GlyphAtlas::OpenShelf(uint32_t pageIndex, int width, int height, Slot& slot) {
+    PackedPage& page = *_pages[pageIndex];
     // A new shelf below the last one; the first shelf starts right of the reserved texel.
     const bool first = page.shelves.empty();
     const int shelfY = first ? 0 : page.shelves.back().y + page.shelves.back().height;

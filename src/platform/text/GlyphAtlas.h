@@ -1,6 +1,7 @@
 // Texture pages of rasterised glyphs, shared by every font and size of a FontLibrary.
-// Glyphs are rendered on first use and packed in rows (shelves) with transparent padding;
-// a full page is followed by a new one, and a glyph too big for a page gets a larger page.
+// Glyphs are rendered on first use and packed in rows (shelves) with transparent padding on
+// any page with room; a page is added when none has, and a glyph too big for a page gets a
+// larger page.
 // Pages keep only the glyph coverage, one byte per texel; their textures are RGBA8, white with
 // the coverage in alpha (PageRgba). Texel (0, 0) of every page stays transparent so collapsed
 // and placeholder quads can point their UVs at it.
@@ -94,7 +95,10 @@ private:
 
     const AtlasGlyph& Add(uint64_t key, Font& font, int pixelSize, char32_t codePoint);
     Slot Allocate(int width, int height);
-    bool TryPlace(uint32_t pageIndex, int width, int height, Slot& slot);
+    // Puts the glyph on the lowest shelf with room for it, when it is snug (if asked so).
+    bool PlaceOnShelf(int width, int height, bool snugOnly, Slot& slot);
+    // Opens a shelf for the glyph below the last one of the page, when the page has room.
+    bool OpenShelf(uint32_t pageIndex, int width, int height, Slot& slot);
     Shelf& ShelfAt(uint32_t pageIndex, int y);
     uint32_t LastPage() const { return static_cast<uint32_t>(_pages.size() - 1); }
     void AddPage(int size);

@@ -1,5 +1,6 @@
 // The atlas renders each glyph once, reports pixel changes through its version and the rows
-// they touched, keeps glyphs apart on its pages and keeps texel (0, 0) transparent.
+// they touched, keeps glyphs apart on its pages, fills room on earlier pages before adding one,
+// and keeps texel (0, 0) transparent.
 #include "platform/text/GlyphAtlas.h"
 
 #include "TextTestFonts.h"
@@ -139,6 +140,21 @@ TEST_F(GlyphAtlasTest, FullPagesAreFollowedByNewPagesWithoutOverlapOrLeavingTheT
         }
     }
     for (size_t page = 0; page < atlas.PageCount(); ++page) EXPECT_EQ(AlphaAt(atlas.Page(page), 0, 0), 0);
+}
+
+TEST_F(GlyphAtlasTest, SmallGlyphsTakeRoomLeftOnEarlierPagesBeforeTallShelvesOrNewPages) {
+    GlyphAtlas atlas(64, 1);
+    const AtlasGlyph& first = atlas.Glyph(_font, 48, U'W');
+    const AtlasGlyph& second = atlas.Glyph(_font, 48, U'M');
+    ASSERT_EQ(first.page, 0u);
+    ASSERT_EQ(second.page, 1u) << "two tall glyphs need two pages of 64 texels";
+    const AtlasGlyph& dot = atlas.Glyph(_font, 10, U'.');
+    EXPECT_EQ(dot.page, 0u) << "the room below the first page's shelf is used before the newest page";
+    const TexelRect dotTexels = TexelsOf(dot, atlas.Page(0));
+    EXPECT_GE(dotTexels.y0, TexelsOf(first, atlas.Page(0)).y1) << "on a shelf of its own, not beside the tall glyph";
+    const AtlasGlyph& comma = atlas.Glyph(_font, 10, U',');
+    EXPECT_EQ(comma.page, 0u);
+    EXPECT_EQ(atlas.PageCount(), 2u);
 }
 
 TEST_F(GlyphAtlasTest, GlyphLargerThanAPageGetsALargerPage) {
