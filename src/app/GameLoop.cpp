@@ -4,6 +4,7 @@
 #include "platform/ads/HouseAdsSdk.h"
 #include "platform/app/Application.h"
 #include "platform/app/PlayerPrefs.h"
+#include "platform/app/ProcessMemory.h"
 #include "platform/app/QuitSignals.h"
 #include "platform/app/ScreenCapture.h"
 #include "platform/audio/Audio.h"
@@ -37,6 +38,7 @@ GameLoop::GameLoop(const LoopSettings& settings, Engine::Preferences& preference
     _scenes = std::make_unique<Engine::SceneManager>(*_world);
     _physics = std::make_unique<Engine::PhysicsScene>(*_world);
     AddLevelSceneBuilder(*_scenes);
+    _scenes->SceneLoaded.Subscribe([this](const std::string&) { _returnFreedMemory = true; });
     UITemplate::SoundManager::UseSwitches(&UITemplate::ProfileSoundSwitches());  // sound obeys the profile's switches
 }
 
@@ -73,6 +75,13 @@ void GameLoop::Frame(float seconds, bool draw) {
     if (drawn && _drawer->Presented()) {
         if (capture) _renderer->SavePng(*capture);  // before presenting: a window keeps no pixels after
         _renderer->EndFrame();
+    }
+    // Building and first drawing a screen frees what it parsed and rasterised; once the screen
+    // stands still, those pages go back to the system instead of staying resident at idle.
+    _freedMemoryReturned = drawn && _returnFreedMemory && !_drawer->Presented();
+    if (_freedMemoryReturned) {
+        Engine::ReturnFreedMemory();
+        _returnFreedMemory = false;
     }
     Engine::Input::BeginFrame();
 }

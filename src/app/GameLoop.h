@@ -57,6 +57,9 @@ public:
     void Frame(float seconds, bool draw);
     // True when the last drawn frame differed from the one before and was presented.
     bool FramePresented() const { return _drawer && _drawer->Presented(); }
+    // True when the last frame gave the memory freed since a scene load back to the system: the
+    // first drawn frame after the load that showed nothing new (the screen stands still).
+    bool FreedMemoryReturned() const { return _freedMemoryReturned; }
     // The next drawn frame is presented even when unchanged (the window needs its picture again).
     void RequestRedraw() {
         if (_drawer) _drawer->RequestRedraw();
@@ -78,6 +81,8 @@ private:
     std::unique_ptr<Engine::SceneManager> _scenes;
     std::unique_ptr<Engine::PhysicsScene> _physics;
     std::unique_ptr<Engine::FrameDrawer> _drawer;
+    bool _returnFreedMemory = false;  // a scene loaded since memory was last given back
+    bool _freedMemoryReturned = false;
 };
 
 // Registers every component type of the engine and the game with the registry.

@@ -3,6 +3,10 @@
 #include <fstream>
 #include <unistd.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace Engine {
 
 std::optional<uint64_t> ResidentBytes() {
@@ -14,6 +18,12 @@ std::optional<uint64_t> ResidentBytes() {
     const long pageSize = sysconf(_SC_PAGESIZE);
     if (pageSize <= 0) return std::nullopt;
     return residentPages * static_cast<uint64_t>(pageSize);
+}
+
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace Engine

@@ -24,8 +24,9 @@ struct FontFamilyPaths {
 
 class FontLibrary {
 public:
-    // `atlasPageSize` texels per side of each atlas page.
-    explicit FontLibrary(int atlasPageSize = 1024);
+    // `atlasPageSize` texels per side of each atlas page. Pages of 512 hold a window's screen
+    // of text in one or two, and the page a screen has only begun costs 1 MiB of texture, not 4.
+    explicit FontLibrary(int atlasPageSize = 512);
 
     // The font in `path`, opened on first use. A file that cannot be opened is logged the
     // first time ("Font file could not be opened: <path>") and gives an unloaded font.

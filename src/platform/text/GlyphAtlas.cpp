@@ -1,6 +1,8 @@
-// Shelf packing of glyph bitmaps into RGBA8 pages. A glyph takes the first shelf of the
-// newest page it fits on (shelves are only opened, never reorganised); glyphs without
-// pixels take no space at all.
+// Shelf packing of glyph bitmaps into coverage pages. A glyph takes the lowest shelf of any
+// page that has room for it when that shelf is little taller than the glyph; otherwise it opens
+// a shelf on the first page with room below its shelves, and only then takes a shelf that fits
+// loosely or a new page (shelves are only opened, never reorganised). Glyphs without pixels
+// take no space at all.
 #include "platform/text/GlyphAtlas.h"
 
 #include "platform/text/Font.h"
@@ -66,24 +68,37 @@ const AtlasGlyph& GlyphAtlas::Add(uint64_t key, Font& font, int pixelSize, char3
 
 GlyphAtlas::Slot GlyphAtlas::Allocate(int width, int height) {
     Slot slot;
-    if (TryPlace(LastPage(), width, height, slot)) return slot;
+    if (PlaceOnShelf(width, height, true, slot)) return slot;
+    for (uint32_t page = 0; page < _pages.size(); ++page) {
+        if (OpenShelf(page, width, height, slot)) return slot;
+    }
+    if (PlaceOnShelf(width, height, false, slot)) return slot;
     const int needed = std::max(width, height) + RESERVED_TEXELS;
     AddPage(needed <= _pageSize ? _pageSize : static_cast<int>(std::bit_ceil(static_cast<unsigned>(needed))));
-    const bool placed = TryPlace(LastPage(), width, height, slot);
+    const bool placed = OpenShelf(LastPage(), width, height, slot);
     assert(placed);
     (void)placed;
     return slot;
 }
 
-bool GlyphAtlas::TryPlace(uint32_t pageIndex, int width, int height, Slot& slot) {
-    PackedPage& page = *_pages[pageIndex];
-    for (Shelf& shelf : page.shelves) {
-        if (height <= shelf.height && shelf.cursorX + width <= page.pixels.width) {
-            slot = {pageIndex, shelf.cursorX, shelf.y};
-            shelf.cursorX += width;
-            return true;
+bool GlyphAtlas::PlaceOnShelf(int width, int height, bool snugOnly, Slot& slot) {
+    uint32_t bestPage = 0;
+    Shelf* best = nullptr;
+    for (uint32_t page = 0; page < _pages.size(); ++page) {
+        for (Shelf& shelf : _pages[page]->shelves) {
+            const bool fits = height <= shelf.height && shelf.cursorX + width <= _pages[page]->pixels.width;
+            if (fits && (!best || shelf.height < best->height)) bestPage = page, best = &shelf;
         }
     }
+    // A shelf at most a quarter taller than the glyph (and 2 texels) wastes little above it.
+    if (!best || (snugOnly && best->height > height + height / 4 + 2)) return false;
+    slot = {bestPage, best->cursorX, best->y};
+    best->cursorX += width;
+    return true;
+}
+
+bool GlyphAtlas::OpenShelf(uint32_t pageIndex, int width, int height, Slot& slot) {
+    PackedPage& page = *_pages[pageIndex];
     // A new shelf below the last one; the first shelf starts right of the reserved texel.
     const bool first = page.shelves.empty();
     const int shelfY = first ? 0 : page.shelves.back().y + page.shelves.back().height;
@@ -94,16 +109,19 @@ bool GlyphAtlas::TryPlace(uint32_t pageIndex, int width, int height, Slot& slot)
     return true;
 }
 
+GlyphAtlas::Shelf& GlyphAtlas::ShelfAt(uint32_t pageIndex, int y) {
+    std::vector<Shelf>& shelves = _pages[pageIndex]->shelves;
+    const auto below = std::upper_bound(shelves.begin(), shelves.end(), y,
+                                        [](int row, const Shelf& shelf) { return row < shelf.y; });
+    assert(below != shelves.begin());
+    return *(below - 1);
+}
+
 void GlyphAtlas::AddPage(int size) {
     auto page = std::make_unique<PackedPage>();
     page->pixels.width = size;
     page->pixels.height = size;
-    // White and fully transparent: one row is built, then copied down the page.
-    const size_t rowBytes = static_cast<size_t>(size) * 4;
-    std::vector<uint8_t>& rgba = page->pixels.rgba;
-    rgba.resize(rowBytes * size);
-    for (size_t i = 0; i < rowBytes; i += 4) rgba[i] = rgba[i + 1] = rgba[i + 2] = 255, rgba[i + 3] = 0;
-    for (int row = 1; row < size; ++row) std::copy_n(rgba.begin(), rowBytes, rgba.begin() + row * rowBytes);
+    page->pixels.coverage.assign(static_cast<size_t>(size) * size, 0);
     page->pixels.version = _version;
     _pages.push_back(std::move(page));
 }
@@ -111,11 +129,32 @@ void GlyphAtlas::AddPage(int size) {
 void GlyphAtlas::CopyCoverage(const Slot& slot, int width, int height, const std::vector<uint8_t>& coverage) {
     AtlasPage& page = _pages[slot.page]->pixels;
     for (int row = 0; row < height; ++row) {
-        uint8_t* target = page.rgba.data() + (static_cast<size_t>(slot.y + row) * page.width + slot.x) * 4;
-        const uint8_t* source = coverage.data() + static_cast<size_t>(row) * width;
-        for (int column = 0; column < width; ++column) target[column * 4 + 3] = source[column];
+        std::copy_n(coverage.data() + static_cast<size_t>(row) * width, width,
+                    page.coverage.data() + static_cast<size_t>(slot.y + row) * page.width + slot.x);
     }
     page.version = ++_version;
+    ShelfAt(slot.page, slot.y).version = _version;
+}
+
+AtlasRows GlyphAtlas::ChangedRows(size_t index, uint64_t since) const {
+    int first = -1;
+    int end = 0;
+    for (const Shelf& shelf : _pages[index]->shelves) {
+        if (shelf.version <= since) continue;
+        if (first < 0) first = shelf.y;
+        end = shelf.y + shelf.height;
+    }
+    return first < 0 ? AtlasRows{} : AtlasRows{first, end - first};
+}
+
+std::vector<uint8_t> GlyphAtlas::PageRgba(size_t index, AtlasRows rows) const {
+    const AtlasPage& page = _pages[index]->pixels;
+    assert(rows.first >= 0 && rows.count >= 0 && rows.first + rows.count <= page.height);
+    const size_t texels = static_cast<size_t>(page.width) * rows.count;
+    const uint8_t* coverage = page.coverage.data() + static_cast<size_t>(page.width) * rows.first;
+    std::vector<uint8_t> rgba(texels * 4, 255);
+    for (size_t i = 0; i < texels; ++i) rgba[i * 4 + 3] = coverage[i];
+    return rgba;
 }
 
 }  // namespace Engine

@@ -90,10 +90,16 @@ void CanvasDrawer::UploadAtlas() {
     for (size_t i = 0; i < atlas.PageCount(); ++i) {
         const AtlasPage& page = atlas.Page(i);
         if (i >= _pages.size()) {
-            _pages.push_back(_target->CreateTexture(page.width, page.height, page.rgba.data()));
+            const std::vector<uint8_t> rgba = atlas.PageRgba(i, {0, page.height});
+            _pages.push_back(_target->CreateTexture(page.width, page.height, rgba.data()));
             _pageVersions.push_back(page.version);
         } else if (page.version > _pageVersions[i]) {
-            _target->UpdateTexture(_pages[i], {0, 0, page.width, page.height}, page.rgba.data());
+            // Only the shelves that took glyphs since the last upload are sent again.
+            const AtlasRows rows = atlas.ChangedRows(i, _pageVersions[i]);
+            if (rows.count > 0) {
+                const std::vector<uint8_t> rgba = atlas.PageRgba(i, rows);
+                _target->UpdateTexture(_pages[i], {0, rows.first, page.width, rows.count}, rgba.data());
+            }
             _pageVersions[i] = page.version;
         }
     }

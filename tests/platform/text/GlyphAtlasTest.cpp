@@ -1,5 +1,6 @@
-// The atlas renders each glyph once, reports pixel changes through its version, keeps
-// glyphs apart on its pages and keeps texel (0, 0) transparent.
+// The atlas renders each glyph once, reports pixel changes through its version and the rows
+// they touched, keeps glyphs apart on its pages, fills room on earlier pages before adding one,
+// and keeps texel (0, 0) transparent.
 #include "platform/text/GlyphAtlas.h"
 
 #include "TextTestFonts.h"
@@ -21,9 +22,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(_font.IsLoaded()) << _font.Path(); }
 };
 
-uint8_t AlphaAt(const AtlasPage& page, int x, int y) {
-    return page.rgba[(static_cast<size_t>(y) * page.width + x) * 4 + 3];
-}
+uint8_t AlphaAt(const AtlasPage& page, int x, int y) { return page.coverage[static_cast<size_t>(y) * page.width + x]; }
 
 struct TexelRect {
     int x0, y0, x1, y1;
@@ -73,17 +72,50 @@ TEST_F(GlyphAtlasTest, GlyphPixelsAreWhiteWithCoverageInsideTheirUvRectangle) {
     const TexelRect texels = TexelsOf(glyph, page);
     EXPECT_EQ(texels.x1 - texels.x0, static_cast<int>(glyph.width));
     EXPECT_EQ(texels.y1 - texels.y0, static_cast<int>(glyph.height));
+    const std::vector<uint8_t> rgba = atlas.PageRgba(glyph.page, {0, page.height});
+    ASSERT_EQ(rgba.size(), static_cast<size_t>(page.width) * page.height * 4);
     int covered = 0;
     for (int y = texels.y0; y < texels.y1; ++y) {
         for (int x = texels.x0; x < texels.x1; ++x) {
             const size_t at = (static_cast<size_t>(y) * page.width + x) * 4;
-            EXPECT_EQ(page.rgba[at], 255);
-            covered += page.rgba[at + 3] > 0 ? 1 : 0;
+            EXPECT_EQ(rgba[at], 255);
+            EXPECT_EQ(rgba[at + 3], AlphaAt(page, x, y));
+            covered += rgba[at + 3] > 0 ? 1 : 0;
         }
     }
     EXPECT_GT(covered, 0);
     EXPECT_GT(glyph.advance, 0.0f);
     EXPECT_GT(glyph.top, 0.0f);
+}
+
+TEST_F(GlyphAtlasTest, ChangedRowsHoldEveryGlyphAddedSinceAVersionAndNothingOlder) {
+    GlyphAtlas atlas(256, 1);
+    const AtlasGlyph& first = atlas.Glyph(_font, 40, U'H');
+    const AtlasGlyph& tall = atlas.Glyph(_font, 80, U'B');  // opens a second shelf below
+    const uint64_t afterTwo = atlas.Version();
+    EXPECT_EQ(atlas.ChangedRows(0, afterTwo).count, 0) << "nothing new yet";
+
+    const AtlasGlyph& third = atlas.Glyph(_font, 40, U'I');  // as tall as H: joins the first shelf
+    const AtlasPage& page = atlas.Page(0);
+    const AtlasRows sinceTwo = atlas.ChangedRows(0, afterTwo);
+    const TexelRect thirdTexels = TexelsOf(third, page);
+    EXPECT_LE(sinceTwo.first, thirdTexels.y0);
+    EXPECT_GE(sinceTwo.first + sinceTwo.count, thirdTexels.y1);
+    EXPECT_LE(sinceTwo.first + sinceTwo.count, TexelsOf(tall, page).y0) << "the untouched shelf is left out";
+
+    const AtlasRows all = atlas.ChangedRows(0, 0);
+    for (const AtlasGlyph* glyph : {&first, &tall, &third}) {
+        const TexelRect texels = TexelsOf(*glyph, page);
+        EXPECT_LE(all.first, texels.y0);
+        EXPECT_GE(all.first + all.count, texels.y1);
+    }
+    const std::vector<uint8_t> rows = atlas.PageRgba(0, sinceTwo);
+    ASSERT_EQ(rows.size(), static_cast<size_t>(page.width) * sinceTwo.count * 4);
+    for (int y = 0; y < sinceTwo.count; ++y) {
+        for (int x = 0; x < page.width; ++x) {
+            ASSERT_EQ(rows[(static_cast<size_t>(y) * page.width + x) * 4 + 3], AlphaAt(page, x, sinceTwo.first + y));
+        }
+    }
 }
 
 TEST_F(GlyphAtlasTest, FullPagesAreFollowedByNewPagesWithoutOverlapOrLeavingTheTexture) {
@@ -108,6 +140,21 @@ TEST_F(GlyphAtlasTest, FullPagesAreFollowedByNewPagesWithoutOverlapOrLeavingTheT
         }
     }
     for (size_t page = 0; page < atlas.PageCount(); ++page) EXPECT_EQ(AlphaAt(atlas.Page(page), 0, 0), 0);
+}
+
+TEST_F(GlyphAtlasTest, SmallGlyphsTakeRoomLeftOnEarlierPagesBeforeTallShelvesOrNewPages) {
+    GlyphAtlas atlas(64, 1);
+    const AtlasGlyph& first = atlas.Glyph(_font, 48, U'W');
+    const AtlasGlyph& second = atlas.Glyph(_font, 48, U'M');
+    ASSERT_EQ(first.page, 0u);
+    ASSERT_EQ(second.page, 1u) << "two tall glyphs need two pages of 64 texels";
+    const AtlasGlyph& dot = atlas.Glyph(_font, 10, U'.');
+    EXPECT_EQ(dot.page, 0u) << "the room below the first page's shelf is used before the newest page";
+    const TexelRect dotTexels = TexelsOf(dot, atlas.Page(0));
+    EXPECT_GE(dotTexels.y0, TexelsOf(first, atlas.Page(0)).y1) << "on a shelf of its own, not beside the tall glyph";
+    const AtlasGlyph& comma = atlas.Glyph(_font, 10, U',');
+    EXPECT_EQ(comma.page, 0u);
+    EXPECT_EQ(atlas.PageCount(), 2u);
 }
 
 TEST_F(GlyphAtlasTest, GlyphLargerThanAPageGetsALargerPage) {

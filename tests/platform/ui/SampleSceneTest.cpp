@@ -1,5 +1,6 @@
 // Draws the UI sample scene headless and checks its pixels: the camera's background around the
-// panel, a button's tinted face, a disabled button's darker face and the German label's glyphs.
+// panel, a button's tinted face, a disabled button's darker face and the German label's glyphs;
+// glyphs that arrive on later frames reach the screen as if their page had been sent whole.
 #include "UiTestScene.h"
 
 #include "platform/draw/Camera.h"
@@ -7,7 +8,9 @@
 #include "platform/render/HeadlessRenderer.h"
 #include "platform/render/TextureCache.h"
 #include "platform/ui/CanvasDrawer.h"
+#include "platform/ui/Text.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -83,6 +86,45 @@ TEST_F(SampleScene, DrawsBackgroundButtonsAndText) {
         }
     }
     EXPECT_GT(glyphPixels, 500);
+}
+
+// A glyph page is sent to its texture whole once, then only by the shelves that took new glyphs.
+// A second drawer that starts after every glyph exists sends the pages whole: both screens match.
+TEST_F(SampleScene, GlyphsAddedOnLaterFramesMatchPagesSentWhole) {
+    TestSupport::LogGuard log;
+    Engine::CanvasDrawer::Attach(world, frame, *renderer);
+    const Engine::Json* scene = Engine::Resources::LoadJson("scenes/UiSample.json");
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(Engine::SceneLoader::LoadScene(world, *scene, "scenes/UiSample.json"));
+    const auto step = [this] {
+        Engine::Time::BeginFrame(1.0f / 60.0f);
+        world.Step(true);
+    };
+    step();
+    Engine::Text& label = *world.Find("GermanText")->GetComponent<Engine::Text>();
+    // New letters at the label's size, then in one frame small letters that fit the room left
+    // on an early shelf and large ones that open a shelf at the bottom of the page.
+    label.bestFit = false;
+    for (const char* text : {"Größe QJXZ", "Щука ÆØÅ", "<size=14>kqzj</size><size=86>Wy</size>", "Große Wörter"}) {
+        label.text = text;
+        step();
+    }
+
+    std::unique_ptr<Engine::HeadlessRenderer> fresh = Engine::HeadlessRenderer::Create({1080, 1920});
+    Engine::TextureCache freshTextures{*fresh};
+    Engine::FrameDrawer freshFrame{world, *fresh, freshTextures};
+    Engine::CanvasDrawer::Attach(world, freshFrame, *fresh);
+    step();
+    renderer->EndFrame();
+    fresh->EndFrame();
+    const Engine::Image incremental = renderer->ReadPixels();
+    const Engine::Image whole = fresh->ReadPixels();
+    ASSERT_EQ(incremental.pixels.size(), whole.pixels.size());
+    size_t differing = 0;
+    for (size_t i = 0; i < whole.pixels.size(); i += 4) {
+        differing += !std::equal(whole.pixels.begin() + i, whole.pixels.begin() + i + 4, incremental.pixels.begin() + i);
+    }
+    EXPECT_EQ(differing, 0u);
 }
 
 }  // namespace
