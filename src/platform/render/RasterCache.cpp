@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <chrono>
 #include <cstring>
 #include <vector>
@@ -37,8 +38,37 @@ uint64_t GetUint(std::string_view in, size_t offset, int bytes) {
     return value;
 }
 
+// Up to 8 bytes as a little-endian number (missing bytes are zero).
+uint64_t WordAt(const uint8_t* bytes, size_t count) {
+    uint64_t value = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&value, bytes, count);
+    } else {
+        for (size_t i = 0; i < count; ++i) value |= uint64_t{bytes[i]} << (8 * i);
+    }
+    return value;
+}
+
+// FNV-1a over 64-bit words in four interleaved lanes (word i goes to lane i mod 4; a last partial
+// word is padded with zero bytes), then FNV-1a over the lanes' 32 little-endian bytes. The lanes
+// let a big picture be checked at memory speed instead of one byte per multiply.
 uint64_t PixelChecksum(const uint8_t* pixels, size_t count) {
-    return RasterCache::ContentHash(std::string_view(reinterpret_cast<const char*>(pixels), count));
+    constexpr uint64_t PRIME = 0x100000001b3ull;
+    uint64_t a = 0xcbf29ce484222325ull, b = a + 1, c = a + 2, d = a + 3;
+    size_t offset = 0;
+    for (; offset + 32 <= count; offset += 32) {
+        a = (a ^ WordAt(pixels + offset, 8)) * PRIME;
+        b = (b ^ WordAt(pixels + offset + 8, 8)) * PRIME;
+        c = (c ^ WordAt(pixels + offset + 16, 8)) * PRIME;
+        d = (d ^ WordAt(pixels + offset + 24, 8)) * PRIME;
+    }
+    uint64_t* lanes[] = {&a, &b, &c, &d};
+    for (size_t lane = 0; offset < count; offset += 8, ++lane) {
+        *lanes[lane] = (*lanes[lane] ^ WordAt(pixels + offset, std::min<size_t>(8, count - offset))) * PRIME;
+    }
+    std::string combined;
+    for (const uint64_t* lane : lanes) PutUint(combined, *lane, 8);
+    return RasterCache::ContentHash(combined);
 }
 
 std::string EncodeEntry(const RasterKey& key, const Image& image) {
