@@ -13,8 +13,9 @@ namespace {
 
 std::unique_ptr<FuzzSupport::TemporaryFolder> g_folder;
 
-// The key the seeds in corpus/raster_cache_entry were written for.
-const Engine::RasterKey KEY = Engine::RasterKey::Of("fuzz.svg", "<svg/>", {8, 8});
+// The key the seeds in corpus/raster_cache_entry were written for (their SVG hash is the
+// FNV-1a hash of "<svg/>").
+const Engine::RasterKey KEY{"fuzz", Engine::RasterCache::ContentHash("<svg/>"), {8, 8}};
 
 [[noreturn]] void Fail(const char* what) {
     std::fprintf(stderr, "%s\n", what);

@@ -164,4 +164,10 @@ std::optional<Image> ImageFile::RasteriseSvg(std::string_view document, int maxW
     return DecodedOrLogged(std::move(surface), file);
 }
 
+std::string ImageFile::SvgRasteriser() {
+    const SDL_version* version = IMG_Linked_Version();
+    return "SDL_image " + std::to_string(version->major) + "." + std::to_string(version->minor) + "." +
+           std::to_string(version->patch);
+}
+
 }  // namespace Engine

@@ -32,6 +32,9 @@ public:
     static std::optional<std::string> ReadSvg(const std::filesystem::path& file);
     static std::optional<Image> RasteriseSvg(std::string_view document, int maxWidth, int maxHeight,
                                              const std::filesystem::path& file);
+    // The name and version of the library that rasterises SVG ("SDL_image 2.6.3"): pixels kept
+    // from another version may differ.
+    static std::string SvgRasteriser();
 };
 
 }  // namespace Engine

@@ -7,6 +7,7 @@
 #include "platform/base/FileText.h"
 #include "platform/base/FileWrite.h"
 #include "platform/base/Log.h"
+#include "platform/render/ImageFile.h"
 
 #include <unistd.h>
 
@@ -151,7 +152,11 @@ struct FolderEntry {
 }  // namespace
 
 RasterKey RasterKey::Of(const std::filesystem::path& file, std::string_view svg, PixelSize box) {
-    return {ArtName(file), RasterCache::ContentHash(svg), box};
+    static const std::string rasteriser = ImageFile::SvgRasteriser();
+    std::string hashed(svg);
+    hashed += '\0';
+    hashed += rasteriser;
+    return {ArtName(file), RasterCache::ContentHash(hashed), box};
 }
 
 RasterCache::RasterCache(std::filesystem::path folder, uintmax_t maxFolderBytes)

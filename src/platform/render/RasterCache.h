@@ -1,7 +1,7 @@
 // Rasterised SVG art kept on disk between runs, so each picture is drawn from its SVG once per
 // size and later screens load its pixels instead of rasterising again. An entry is named by the
-// art's name, the hash of the SVG's bytes and the raster box, so changed art never shows an old
-// picture; the file format is described in docs/art.md. Nothing on disk is trusted: a damaged,
+// art's name, the hash of the SVG's bytes (with the rasteriser's version) and the raster box, so
+// changed art or a new rasteriser never shows an old picture; the file format is described in docs/art.md. Nothing on disk is trusted: a damaged,
 // cut or foreign entry is logged once and rasterised anew, a folder that cannot be written turns
 // storing off for the run, and the game plays on either way.
 #pragma once
@@ -19,7 +19,7 @@ namespace Engine {
 
 struct RasterKey {
     std::string art;        // the art's name: its file name without the extension, letters, digits, _
-    uint64_t svgHash = 0;   // ContentHash of the SVG file's bytes
+    uint64_t svgHash = 0;   // ContentHash of the SVG file's bytes and the rasteriser's version
     PixelSize box;          // the box the SVG was rasterised to fit, in pixels
 
     // The key of the SVG `file` whose bytes are `svg`, rasterised to fit `box`.
