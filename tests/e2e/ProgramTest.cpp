@@ -92,6 +92,8 @@ TEST_F(Program, AScriptsClosingWaitIsWaitedOut) {
 // cut short gives the same picture, the cut entries logged and written again.
 TEST_F(Program, RasterisedArtIsKeptOnlyInTheCacheFolderItIsGiven) {
     const fs::path playerCache = folder / "player-cache";
+    const char* const testsCache = std::getenv("XDG_CACHE_HOME");
+    const std::string restored = testsCache ? testsCache : "";
     ASSERT_EQ(setenv("XDG_CACHE_HOME", playerCache.c_str(), 1), 0);
     const auto level = [&](const std::string& shot, const std::vector<std::string>& more) {
         std::vector<std::string> arguments = {"--headless", "--scene", "LP1_level-1", "--frames", "90", "--screenshot", shot};
@@ -123,7 +125,7 @@ TEST_F(Program, RasterisedArtIsKeptOnlyInTheCacheFolderItIsGiven) {
     EXPECT_EQ(cut.exitCode, 0);
     EXPECT_NE(cut.output.find("is damaged"), std::string::npos) << cut.output;
     for (size_t i = 0; i < stored.size(); ++i) EXPECT_EQ(fs::file_size(stored[i]), wholeSizes[i]) << stored[i];
-    unsetenv("XDG_CACHE_HOME");
+    setenv("XDG_CACHE_HOME", restored.c_str(), 1);
     EXPECT_FALSE(fs::exists(playerCache));
 
     const auto uncached = Engine::ImageFile::Load(folder / "uncached.png");
