@@ -49,6 +49,7 @@ ValueHandler TextOption(std::string Options::*field, const std::string& flag, co
 const std::map<std::string, ValueHandler>& ValueFlags() {
     static const std::map<std::string, ValueHandler> flags = {
         {"--data-dir", TextOption(&Options::dataDir, "--data-dir", "a folder")},
+        {"--cache-dir", TextOption(&Options::cacheDir, "--cache-dir", "a folder")},
         {"--size",
          [](Options& o, const std::string& v) {
              return ParseSize(v, o.width, o.height) ? std::string() : "--size expects WxH, for example 1080x1920";
@@ -181,6 +182,9 @@ Pathwell, a sliding-track puzzle game. Without options it opens the game window.
   --version           print the version and exit
   --data-dir DIR      where preferences, saves, screenshots and the local cloud live
                       (default: $XDG_DATA_HOME/pathwell or ~/.local/share/pathwell)
+  --cache-dir DIR     where the art rasterised at the window's size is kept between runs
+                      (default: $XDG_CACHE_HOME/pathwell or ~/.cache/pathwell; headless and
+                      --autoplay runs keep none unless given one)
   --headless          no window: dummy video and audio, software renderer, fixed time step
   --size WxH          screen size in pixels (headless default 1080x1920)
   --dt SECONDS        fixed frame time, 0.0001 to 1 (headless default 1/60)

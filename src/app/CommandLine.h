@@ -18,6 +18,7 @@ struct Options {
     bool headless = false;
     bool timing = false;
     std::string dataDir;            // empty: the platform's user data folder
+    std::string cacheDir;           // empty: the platform's cache folder in a window, none headless
     int width = 0;                  // 0: the runner's default (headless 1080x1920)
     int height = 0;
     std::optional<float> dt;        // the fixed frame time in seconds (see FixedFrameTime)

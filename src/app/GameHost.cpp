@@ -53,7 +53,8 @@ GameHost::GameHost(const HostSettings& settings) {
         _renderer = std::move(window);
     }
     if (!_renderer) return;
-    _textures = std::make_unique<Engine::TextureCache>(*_renderer);
+    if (!settings.cacheDir.empty()) _rasters = std::make_unique<Engine::RasterCache>(settings.cacheDir);
+    _textures = std::make_unique<Engine::TextureCache>(*_renderer, _rasters.get());
 
     LoopSettings loop;
     loop.contentDir = settings.contentDir;

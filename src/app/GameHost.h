@@ -11,6 +11,7 @@
 #include "platform/gameservice/GameService.h"
 #include "platform/prefs/DataFolderLock.h"
 #include "platform/prefs/Preferences.h"
+#include "platform/render/RasterCache.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SdlWindowRenderer.h"
 #include "platform/render/TextureCache.h"
@@ -27,6 +28,7 @@ struct HostSettings {
     int width = 1080;  // headless screen size in pixels
     int height = 1920;
     std::filesystem::path dataDir;
+    std::filesystem::path cacheDir;  // where rasterised art is kept between runs; empty: nowhere
     std::filesystem::path contentDir;
     std::string systemLanguage = "en";
     std::optional<uint64_t> seed;
@@ -74,6 +76,7 @@ private:
     std::unique_ptr<Engine::AudioBackend> _audio;
     std::unique_ptr<Engine::Renderer> _renderer;
     Engine::SdlWindowRenderer* _window = nullptr;  // _renderer when it is a window
+    std::unique_ptr<Engine::RasterCache> _rasters;  // null without a cache folder
     std::unique_ptr<Engine::TextureCache> _textures;
     std::unique_ptr<Engine::GameService> _service;  // goes after the world, whose objects call it
     std::unique_ptr<GameLoop> _loop;

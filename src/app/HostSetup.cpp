@@ -15,6 +15,18 @@ std::filesystem::path DefaultDataDir() {
     return "pathwell-data";
 }
 
+// The rasterised art of a game in a window is kept in the platform's cache folder. The browser
+// keeps none: its files live in memory and go with the page.
+std::filesystem::path DefaultCacheDir() {
+#ifdef __EMSCRIPTEN__
+    return {};
+#else
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "pathwell";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / ".cache" / "pathwell";
+    return {};
+#endif
+}
+
 std::filesystem::path ContentDir() {
     if (const char* content = std::getenv("PATHWELL_CONTENT"); content && *content) return content;
     return PATHWELL_CONTENT_DIR;
@@ -30,6 +42,12 @@ HostSettings MakeHostSettings(const Options& options, bool headless) {
         settings.height = options.height;
     }
     settings.dataDir = options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir);
+    // Headless runs (tests, tools, the bot) keep no cache of their own unless told where.
+    if (!options.cacheDir.empty()) {
+        settings.cacheDir = options.cacheDir;
+    } else if (!headless) {
+        settings.cacheDir = DefaultCacheDir();
+    }
     settings.contentDir = ContentDir();
     settings.systemLanguage = options.lang.empty() ? Engine::SdlPlatform::PreferredLanguage() : options.lang;
     settings.seed = options.seed;

@@ -122,6 +122,7 @@ TEST(WindowedGame, TurnsIdleWhenNothingMovesAndWakesOnInput) {
     log.Allow("No accelerated renderer");
     App::Options options;
     options.dataDir = data.Path().string();
+    options.cacheDir = (data.Path() / "cache").string();  // not the player's cache folder
     options.scene = "HomeScene";
     App::WindowedGame game(options, [](const std::string&) {});
     ASSERT_TRUE(game.Ok());

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -60,6 +61,7 @@ TEST_F(Program, ARunThatCannotWorkSaysWhyAndFails) {
         {{"--headless", "--dt", "nan"}, 2, "--dt expects seconds from 0.0001 to 1"},
         {{"--headless", "--dt", "1e-300"}, 2, "--dt expects seconds from 0.0001 to 1"},
         {{"--headless", "--data-dir", ""}, 2, "--data-dir expects a folder, not an empty value"},
+        {{"--headless", "--cache-dir", ""}, 2, "--cache-dir expects a folder, not an empty value"},
         {{"--headless", "--script", (folder / "scripts").string()}, 2, "scripts: a folder, not a script file"},
         {{"--headless", "--script", (folder / "endless.txt").string()}, 2, "line 2: wait-seconds expects seconds from 0 to 3600"},
         {{"--headless", "--frames", "2", "--screenshot", "/dev/full"}, 1, "Could not write PNG /dev/full: No space left on device"},
@@ -83,6 +85,56 @@ TEST_F(Program, AScriptsClosingWaitIsWaitedOut) {
     // Two frames for the tap, then a second of game time at 60 frames a second.
     EXPECT_GE(frame, 61);
     EXPECT_LE(frame, 63);
+}
+
+// A headless run keeps rasterised art only in the cache folder it is given, never in the
+// player's: the same level drawn from a cold cache, a warm one and one whose entries were all
+// cut short gives the same picture, the cut entries logged and written again.
+TEST_F(Program, RasterisedArtIsKeptOnlyInTheCacheFolderItIsGiven) {
+    const fs::path playerCache = folder / "player-cache";
+    const char* const testsCache = std::getenv("XDG_CACHE_HOME");
+    const std::string restored = testsCache ? testsCache : "";
+    ASSERT_EQ(setenv("XDG_CACHE_HOME", playerCache.c_str(), 1), 0);
+    const auto level = [&](const std::string& shot, const std::vector<std::string>& more) {
+        std::vector<std::string> arguments = {"--headless", "--scene", "LP1_level-1", "--frames", "90", "--screenshot", shot};
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        return Pathwell(arguments);
+    };
+    const auto entries = [](const fs::path& cache) {
+        std::vector<fs::path> files;
+        if (fs::exists(cache)) {
+            for (const auto& item : fs::directory_iterator(cache)) files.push_back(item.path());
+        }
+        return files;
+    };
+    const fs::path cache = folder / "cache";
+    const std::vector<std::string> withCache = {"--cache-dir", cache.string()};
+    EXPECT_EQ(level("uncached.png", {}).exitCode, 0);
+    EXPECT_FALSE(fs::exists(playerCache));
+    EXPECT_EQ(level("cold.png", withCache).exitCode, 0);
+    const std::vector<fs::path> stored = entries(cache);
+    EXPECT_GE(stored.size(), 5u);
+    EXPECT_EQ(level("warm.png", withCache).exitCode, 0);
+    EXPECT_EQ(entries(cache).size(), stored.size());
+    std::vector<uintmax_t> wholeSizes;
+    for (const fs::path& entry : stored) {
+        wholeSizes.push_back(fs::file_size(entry));
+        fs::resize_file(entry, wholeSizes.back() / 2);
+    }
+    const TestSupport::ProgramResult cut = level("cut.png", withCache);
+    EXPECT_EQ(cut.exitCode, 0);
+    EXPECT_NE(cut.output.find("is damaged"), std::string::npos) << cut.output;
+    for (size_t i = 0; i < stored.size(); ++i) EXPECT_EQ(fs::file_size(stored[i]), wholeSizes[i]) << stored[i];
+    setenv("XDG_CACHE_HOME", restored.c_str(), 1);
+    EXPECT_FALSE(fs::exists(playerCache));
+
+    const auto uncached = Engine::ImageFile::Load(folder / "uncached.png");
+    ASSERT_TRUE(uncached);
+    for (const char* shot : {"cold.png", "warm.png", "cut.png"}) {
+        const auto image = Engine::ImageFile::Load(folder / shot);
+        ASSERT_TRUE(image) << shot;
+        EXPECT_EQ(image->pixels, uncached->pixels) << shot;
+    }
 }
 
 TEST_F(Program, HeadlessScreenshotOfALevelShowsTheBoard) {

@@ -136,23 +136,38 @@ std::optional<Image> ImageFile::Load(const std::filesystem::path& file) {
 }
 
 std::optional<Image> ImageFile::LoadSvg(const std::filesystem::path& file, int maxWidth, int maxHeight) {
-    SDL_ClearError();
-    const FileText read = ReadFileText(file, MAX_FILE_BYTES);
+    const std::optional<std::string> document = ReadSvg(file);
+    return document ? RasteriseSvg(*document, maxWidth, maxHeight, file) : std::nullopt;
+}
+
+std::optional<std::string> ImageFile::ReadSvg(const std::filesystem::path& file) {
+    FileText read = ReadFileText(file, MAX_FILE_BYTES);
     if (!read.bytes) {
         Log::Write("Could not load image " + file.string() + ": the file " + read.problem);
         return std::nullopt;
     }
-    const std::string& document = *read.bytes;
+    return std::move(read.bytes);
+}
+
+std::optional<Image> ImageFile::RasteriseSvg(std::string_view document, int maxWidth, int maxHeight,
+                                             const std::filesystem::path& file) {
     // SDL_image keeps (leaks) its parse of a document without a usable <svg> element, so such a
-    // file is refused here before it reaches the library.
-    if (document.find("<svg") == std::string::npos) {
+    // document is refused here before it reaches the library.
+    if (document.find("<svg") == std::string_view::npos) {
         Log::Write("Could not load image " + file.string() + ": no <svg> element");
         return std::nullopt;
     }
+    SDL_ClearError();
     SDL_RWops* memory = SDL_RWFromConstMem(document.data(), static_cast<int>(document.size()));
     SurfacePtr surface(memory ? IMG_LoadSizedSVG_RW(memory, maxWidth, maxHeight) : nullptr);
     if (memory) SDL_RWclose(memory);
     return DecodedOrLogged(std::move(surface), file);
+}
+
+std::string ImageFile::SvgRasteriser() {
+    const SDL_version* version = IMG_Linked_Version();
+    return "SDL_image " + std::to_string(version->major) + "." + std::to_string(version->minor) + "." +
+           std::to_string(version->patch);
 }
 
 }  // namespace Engine

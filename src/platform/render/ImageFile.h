@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace Engine {
 
@@ -24,6 +26,15 @@ public:
     // Rasterises an SVG file to fit inside `maxWidth` x `maxHeight` pixels, keeping its aspect
     // ratio (so one side may come out smaller); nothing (with a log line) on failure.
     static std::optional<Image> LoadSvg(const std::filesystem::path& file, int maxWidth, int maxHeight);
+    // The two steps of LoadSvg, for callers that look the bytes up elsewhere before rasterising:
+    // the SVG document in `file` (nothing, with a log line, when it is missing or too large), and
+    // a document rasterised (`file` names it in the log line; refused without an <svg> element).
+    static std::optional<std::string> ReadSvg(const std::filesystem::path& file);
+    static std::optional<Image> RasteriseSvg(std::string_view document, int maxWidth, int maxHeight,
+                                             const std::filesystem::path& file);
+    // The name and version of the library that rasterises SVG ("SDL_image 2.6.3"): pixels kept
+    // from another version may differ.
+    static std::string SvgRasteriser();
 };
 
 }  // namespace Engine

@@ -23,7 +23,7 @@ constexpr Rgba8 MAGENTA{255, 0, 255, 255};
 
 }  // namespace
 
-TextureCache::TextureCache(Renderer& renderer) : _renderer(renderer) {}
+TextureCache::TextureCache(Renderer& renderer, RasterCache* disk) : _renderer(renderer), _disk(disk) {}
 
 TextureCache::~TextureCache() {
     Clear();
@@ -55,11 +55,24 @@ TextureInfo TextureCache::Load(const std::filesystem::path& file, PixelSize show
 
 std::optional<TextureInfo> TextureCache::CreateFromFile(const std::filesystem::path& file, PixelSize box,
                                                         bool isSvg) {
-    const std::optional<Image> image = isSvg ? ImageFile::LoadSvg(file, box.width, box.height) : ImageFile::Load(file);
+    const std::optional<Image> image = isSvg ? SvgPicture(file, box) : ImageFile::Load(file);
     if (!image) return std::nullopt;
     const TextureId id = _renderer.CreateTexture(image->width, image->height, image->pixels.data());
     if (id.IsNone()) return std::nullopt;
     return TextureInfo{id, image->Size()};
+}
+
+// The SVG's pixels from the disk cache when it holds them for this version of the file, else
+// rasterised (and stored for the next time).
+std::optional<Image> TextureCache::SvgPicture(const std::filesystem::path& file, PixelSize box) {
+    const std::optional<std::string> document = ImageFile::ReadSvg(file);
+    if (!document) return std::nullopt;
+    if (!_disk) return ImageFile::RasteriseSvg(*document, box.width, box.height, file);
+    const RasterKey key = RasterKey::Of(file, *document, box);
+    if (std::optional<Image> cached = _disk->Find(key)) return cached;
+    std::optional<Image> image = ImageFile::RasteriseSvg(*document, box.width, box.height, file);
+    if (image) _disk->Store(key, *image);
+    return image;
 }
 
 TextureInfo TextureCache::White() { return SolidTexture(_white, WHITE); }

@@ -1,10 +1,12 @@
 // Loads pictures into textures once and hands them out by file and shown size. SVG art is
 // rasterised at the size it is shown at, rounded up to a few steps per doubling so a slightly
-// different size reuses the texture; PNG files load at their own size. A file that is missing or
-// damaged logs one line and gives a 1x1 magenta texture so the element stays visible.
+// different size reuses the texture; PNG files load at their own size. With a RasterCache an SVG
+// is rasterised once per size across runs and its pixels read back after that. A file that is
+// missing or damaged logs one line and gives a 1x1 magenta texture so the element stays visible.
 #pragma once
 
 #include "platform/render/PixelGeometry.h"
+#include "platform/render/RasterCache.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextureId.h"
 
@@ -27,10 +29,11 @@ struct TextureInfo {
 class TextureCache {
 public:
     // Largest side an SVG is rasterised at, in pixels.
-    static constexpr int MAX_SIDE = 2048;
+    static constexpr int MAX_SIDE = RasterCache::MAX_SIDE;
 
-    // The cache creates its textures in `renderer`, which must outlive it.
-    explicit TextureCache(Renderer& renderer);
+    // The cache creates its textures in `renderer`, which must outlive it. SVG pixels are looked
+    // up in and stored to `disk` when given (it must outlive the cache too).
+    explicit TextureCache(Renderer& renderer, RasterCache* disk = nullptr);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -58,8 +61,10 @@ private:
 
     TextureInfo SolidTexture(std::optional<TextureInfo>& slot, Rgba8 colour);
     std::optional<TextureInfo> CreateFromFile(const std::filesystem::path& file, PixelSize box, bool isSvg);
+    std::optional<Image> SvgPicture(const std::filesystem::path& file, PixelSize box);
 
     Renderer& _renderer;
+    RasterCache* _disk;
     std::map<Key, TextureInfo> _loaded;
     std::set<std::string> _broken;   // files that failed once: Missing() at every size, logged once
     std::optional<TextureInfo> _white;

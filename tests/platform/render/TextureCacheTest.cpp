@@ -1,8 +1,10 @@
 // Texture loading by file and shown size: size buckets, SVG at two sizes, PNG at its own size,
-// and the magenta stand-in (with a single log line) for files that can not be loaded.
+// the magenta stand-in (with a single log line) for files that can not be loaded, and SVG pixels
+// taken from the raster cache on disk only while they belong to the file as it is now.
 #include "RenderTestSupport.h"
 
 #include "platform/render/ImageFile.h"
+#include "platform/render/RasterCache.h"
 #include "platform/render/TextureCache.h"
 
 #include "support/LogGuard.h"
@@ -118,6 +120,56 @@ TEST(TextureCache, ClearFreesLoadedTexturesButKeepsTheSolidOnes) {
     EXPECT_NE(after.id, before.id);
     EXPECT_EQ(cache.White(), white);
     EXPECT_TRUE(RenderTest::PixelNear(DrawnAlone(*renderer, white.id), 32, 32, {255, 255, 255, 255}));
+}
+
+// A later run draws the SVG from the disk cache: an entry planted for the file's bytes shows (so
+// nothing was rasterised); once the file changes, its own pixels show and the stale entry is gone.
+TEST(TextureCache, SvgPixelsComeFromTheDiskCacheWhileTheFileIsUnchanged) {
+    RenderTest::TempFolder folder;
+    const auto file = folder.Write("halves.svg", GREEN_OVER_YELLOW);
+    auto renderer = RenderTest::MakeHeadless(64, 64);
+    ASSERT_TRUE(renderer);
+    Engine::RasterCache disk(folder.Path() / "cache");
+    const Engine::RasterKey planted = Engine::RasterKey::Of(file, GREEN_OVER_YELLOW, {64, 64});
+    disk.Store(planted, Engine::Image::Filled(64, 64, {0, 0, 255, 255}));
+    {
+        TextureCache cache(*renderer, &disk);
+        const TextureInfo fromDisk = cache.Load(file, {60, 60});
+        EXPECT_EQ(fromDisk.size, (PixelSize{64, 64}));
+        EXPECT_TRUE(RenderTest::PixelNear(DrawnAlone(*renderer, fromDisk.id), 32, 10, {0, 0, 255, 255}));
+    }
+    const std::string redrawn = std::string(GREEN_OVER_YELLOW).replace(std::string(GREEN_OVER_YELLOW).find("#00ff00"), 7, "#ff0000");
+    folder.Write("halves.svg", redrawn);
+    TextureCache cache(*renderer, &disk);
+    const Engine::Image frame = DrawnAlone(*renderer, cache.Load(file, {60, 60}).id);
+    EXPECT_TRUE(RenderTest::PixelNear(frame, 32, 10, {255, 0, 0, 255}));
+    EXPECT_TRUE(RenderTest::PixelNear(frame, 32, 54, {255, 255, 0, 255}));
+    EXPECT_FALSE(std::filesystem::exists(disk.EntryFile(planted)));
+    const std::optional<Engine::Image> stored = disk.Find(Engine::RasterKey::Of(file, redrawn, {64, 64}));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->PixelAt(32, 10), (Engine::Rgba8{255, 0, 0, 255}));
+}
+
+// A damaged entry costs one log line and a rasterisation, and is written again whole.
+TEST(TextureCache, ADamagedDiskEntryIsRasterisedAnewAndRewritten) {
+    RenderTest::TempFolder folder;
+    const auto file = folder.Write("halves.svg", GREEN_OVER_YELLOW);
+    auto renderer = RenderTest::MakeHeadless(64, 64);
+    ASSERT_TRUE(renderer);
+    Engine::RasterCache disk(folder.Path() / "cache");
+    const Engine::RasterKey key = Engine::RasterKey::Of(file, GREEN_OVER_YELLOW, {64, 64});
+    disk.Store(key, Engine::Image::Filled(64, 64, {0, 0, 255, 255}));
+    std::filesystem::resize_file(disk.EntryFile(key), 1000);
+
+    TestSupport::LogGuard log;
+    log.Expect("is damaged");
+    TextureCache cache(*renderer, &disk);
+    const Engine::Image frame = DrawnAlone(*renderer, cache.Load(file, {64, 64}).id);
+    EXPECT_TRUE(RenderTest::PixelNear(frame, 32, 10, {0, 255, 0, 255}));
+    EXPECT_EQ(log.Lines().size(), 1u);
+    const std::optional<Engine::Image> rewritten = disk.Find(key);
+    ASSERT_TRUE(rewritten);
+    EXPECT_EQ(rewritten->PixelAt(32, 10), (Engine::Rgba8{0, 255, 0, 255}));
 }
 
 }  // namespace
