@@ -19,40 +19,56 @@ constexpr int DEVICE_BUFFER_FRAMES = 1024;
 
 }  // namespace
 
+MixerDevice::Outcome MixerDevice::Open(int channels) {
+    if (Mix_OpenAudio(DEVICE_RATE, AUDIO_S16SYS, DEVICE_CHANNELS, DEVICE_BUFFER_FRAMES) != 0) {
+        Outcome failed{false, Mix_GetError()};  // SDL's error text is per thread: read it here
+        SDL_AudioQuit();
+        return failed;
+    }
+    // The mixer marks a paused channel with the tick count of the pause, and 0 means "not
+    // paused": a pause in the first millisecond after SDL started would be lost.
+    while (SDL_GetTicks() == 0) SDL_Delay(1);
+    Mix_AllocateChannels(channels);
+    // A game waiting for input wakes when the device arrives, so music asked for earlier starts.
+    static const Uint32 wakeEvent = SDL_RegisterEvents(1);
+    if (wakeEvent != static_cast<Uint32>(-1)) {
+        SDL_Event event{};
+        event.type = wakeEvent;
+        SDL_PushEvent(&event);
+    }
+    return {true, {}};
+}
+
+int MixerDevice::OpenOnThread(void* opening) {
+    auto& job = *static_cast<Opening*>(opening);
+    job.outcome.set_value(Open(job.channels));
+    return 0;
+}
+
 MixerDevice::MixerDevice(int channels) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Adopt({false, SDL_GetError()});
         return;
     }
     _driverStarted = true;
-    // A game waiting for input wakes when the device arrives, so music asked for earlier starts.
-    static const Uint32 wakeEvent = SDL_RegisterEvents(1);
-    auto open = [channels]() -> Outcome {
-        if (Mix_OpenAudio(DEVICE_RATE, AUDIO_S16SYS, DEVICE_CHANNELS, DEVICE_BUFFER_FRAMES) != 0) {
-            Outcome failed{false, Mix_GetError()};  // SDL's error text is per thread: read it here
-            SDL_AudioQuit();
-            return failed;
-        }
-        // The mixer marks a paused channel with the tick count of the pause, and 0 means "not
-        // paused": a pause in the first millisecond after SDL started would be lost.
-        while (SDL_GetTicks() == 0) SDL_Delay(1);
-        Mix_AllocateChannels(channels);
-        if (wakeEvent != static_cast<Uint32>(-1)) {
-            SDL_Event event{};
-            event.type = wakeEvent;
-            SDL_PushEvent(&event);
-        }
-        return {true, {}};
-    };
 #ifdef __EMSCRIPTEN__
-    Adopt(open());  // no threads in the browser, and its device opens at once
+    Adopt(Open(channels));  // no threads in the browser, and its device opens at once
 #else
-    _opening = std::async(std::launch::async, open);
+    _job = std::make_unique<Opening>();
+    _job->channels = channels;
+    _opening = _job->outcome.get_future();
+    _thread = SDL_CreateThread(OpenOnThread, "SDLAudioOpen", _job.get());
+    if (_thread == nullptr) {
+        _opening = {};
+        Adopt({false, std::string("no thread to open it on: ") + SDL_GetError()});
+    }
 #endif
 }
 
 MixerDevice::~MixerDevice() {
-    if (Wait() == State::Open) {
+    const State state = Wait();
+    if (_thread != nullptr) SDL_WaitThread(_thread, nullptr);  // it ended when it handed its outcome over
+    if (state == State::Open) {
         Mix_HaltChannel(-1);
         Mix_HaltMusic();
         Mix_CloseAudio();

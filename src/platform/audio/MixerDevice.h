@@ -6,7 +6,10 @@
 #pragma once
 
 #include <future>
+#include <memory>
 #include <string>
+
+struct SDL_Thread;
 
 namespace Engine {
 
@@ -15,8 +18,9 @@ public:
     enum class State { Opening, Open, Failed };
 
     // Starts SDL's audio driver and the opening of a 44100 Hz stereo device with `channels` mixer
-    // channels. Make it on the thread that runs the game, after SDL_Init and after any SDL hint
-    // is set: SDL's audio start reads the hints while the game goes on.
+    // channels. Make it on the thread that runs the game, once SDL, the window and the renderer
+    // are set up: the opening thread reads SDL's hints, which SDL keeps without a lock, so none
+    // may change (SDL_SetHint, or the hint watchers a window or renderer adds) while it runs.
     explicit MixerDevice(int channels);
     // Waits for an opening still under way, closes the device when it opened, stops the driver.
     ~MixerDevice();
@@ -36,12 +40,23 @@ private:
         bool open = false;
         std::string problem;
     };
+    // What the opening thread is given; it hands its outcome back through the promise.
+    struct Opening {
+        int channels = 0;
+        std::promise<Outcome> outcome;
+    };
+    static Outcome Open(int channels);
+    static int OpenOnThread(void* opening);
     void Adopt(Outcome outcome);
 
     State _state = State::Opening;
     std::string _problem;
     bool _driverStarted = false;
+    std::unique_ptr<Opening> _job;
     std::future<Outcome> _opening;  // valid while the opening thread has not been heard from
+    // An SDL thread, not a std::thread: SDL frees what it keeps per thread (its error text) only
+    // for threads it made.
+    SDL_Thread* _thread = nullptr;
 };
 
 }  // namespace Engine
