@@ -60,7 +60,9 @@ struct WavFormat {
 constexpr uint16_t FORMAT_PCM = 1;
 constexpr uint16_t FORMAT_FLOAT = 3;
 constexpr uint16_t FORMAT_EXTENSIBLE = 0xFFFE;  // the real format is the first two bytes of its GUID
-constexpr int MAX_CHANNELS = 8;
+constexpr uint32_t MAX_CHANNELS = 8;
+constexpr uint32_t MAX_RATE = 384000;
+constexpr uint32_t MAX_FORMAT_CHUNK_BYTES = 1024;  // the extensible form takes 40
 
 uint32_t ReadLe(const char* bytes, int size) {
     uint32_t value = 0;
@@ -83,7 +85,7 @@ std::string ReadFormatChunk(const std::string& chunk, WavFormat& format, size_t&
         return "format " + std::to_string(tag) + " with " + std::to_string(bits) +
                "-bit samples; only PCM or 32-bit float WAV files can be streamed";
     }
-    if (channels == 0 || channels > MAX_CHANNELS || rate == 0 || rate > 384000) {
+    if (channels == 0 || channels > MAX_CHANNELS || rate == 0 || rate > MAX_RATE) {
         return "a channel count of " + std::to_string(channels) + " or a rate of " + std::to_string(rate) + " Hz";
     }
     if (blockAlign != channels * bits / 8) return "a frame size that does not match its channels and sample size";
@@ -119,7 +121,7 @@ std::string ReadWavFormat(const std::filesystem::path& file, WavFormat& format) 
             return {};
         }
         if (std::memcmp(header.data(), "fmt ", 4) == 0) {
-            if (size > 1024) return "the format chunk is too long";
+            if (size > MAX_FORMAT_CHUNK_BYTES) return "the format chunk is too long";
             std::string chunk(size, '\0');
             if (!in.read(chunk.data(), size)) return "the file ends inside the format chunk";
             if (std::string problem = ReadFormatChunk(chunk, format, frameBytes); !problem.empty()) return problem;
