@@ -132,8 +132,9 @@ TEST_F(SoundPlayers, MusicOffPausesItAndAMusicRequestWaitsUntilMusicIsOn) {
 
 TEST_F(SoundPlayers, TheMusicPausesWithTheGameAndResumesOnlyWhileMusicIsOn) {
     const std::vector<Entry>& all = game.Audio().Entries();
-    const auto started = std::find_if(all.begin(), all.end(),
-                                      [](const Entry& e) { return e.action == AudioAction::Play && e.clip == "music_calm"; });
+    const auto started = std::find_if(all.begin(), all.end(), [](const Entry& e) {
+        return e.action == AudioAction::Play && e.clip == "music_calm";
+    });
     ASSERT_NE(started, all.end());
     const Engine::VoiceId voice = started->voice;
 

@@ -151,7 +151,11 @@ AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::vector
 }
 
 AudioClip::AudioClip(std::string name, int sampleRate, int channels, size_t frameCount, std::filesystem::path file)
-    : _name(std::move(name)), _sampleRate(sampleRate), _channels(channels), _frameCount(frameCount), _file(std::move(file)) {
+    : _name(std::move(name)),
+      _sampleRate(sampleRate),
+      _channels(channels),
+      _frameCount(frameCount),
+      _file(std::move(file)) {
     assert(sampleRate > 0 && channels > 0 && !_file.empty());
 }
 
@@ -186,7 +190,8 @@ std::shared_ptr<AudioClip> AudioClip::OpenStream(const std::filesystem::path& fi
         LogLoadFailure(file, problem.c_str());
         return nullptr;
     }
-    return std::make_shared<AudioClip>(file.stem().string(), format.sampleRate, format.channels, format.frameCount, file);
+    return std::make_shared<AudioClip>(file.stem().string(), format.sampleRate, format.channels, format.frameCount,
+                                       file);
 }
 
 }  // namespace Engine

@@ -215,8 +215,7 @@ void MixerAudioBackend::StartStream(VoiceId voice, const AudioClip& clip, float 
 
 void MixerAudioBackend::Stop(VoiceId voice) {
     CheckDevice();
-    _waiting.erase(std::remove_if(_waiting.begin(), _waiting.end(), [&](const auto& entry) { return entry.voice == voice; }),
-                   _waiting.end());
+    std::erase_if(_waiting, [&](const WaitingVoice& entry) { return entry.voice == voice; });
     if (IsStream(voice)) {
         Mix_HaltMusic();
         _stream = {};

@@ -124,6 +124,7 @@ TEST_F(AudioClipFiles, StreamedClipFromADamagedOrCompressedFileLogsItsNameAndGiv
         const char* reason;
     };
     const std::string data(16, '\x11');
+    const std::string threeByteFrames = Format(1, 2, 44100, 16).replace(12, 2, std::string("\x03\x00", 2));
     const Case cases[] = {
         {"missing.wav", std::nullopt, "cannot be opened"},
         {"text.wav", "this is not a sound file", "not a RIFF WAVE file"},
@@ -133,8 +134,7 @@ TEST_F(AudioClipFiles, StreamedClipFromADamagedOrCompressedFileLogsItsNameAndGiv
         {"no_data.wav", Riff(Chunk("fmt ", Format(1, 1, 44100, 16))), "no samples"},
         {"cut_in_format.wav", Riff(Chunk("fmt ", Format(1, 1, 44100, 16))).substr(0, 30), "ends inside the format"},
         {"no_channels.wav", WavBytes(0, 44100, 16, data), "channel count of 0"},
-        {"bad_frame_size.wav", Riff(Chunk("fmt ", Format(1, 2, 44100, 16).replace(12, 2, std::string("\x03\x00", 2))) + Chunk("data", data)),
-         "frame size"},
+        {"bad_frame_size.wav", Riff(Chunk("fmt ", threeByteFrames) + Chunk("data", data)), "frame size"},
     };
     for (const Case& c : cases) {
         const fs::path file = c.bytes ? Write(c.name, *c.bytes) : _folder.Path() / c.name;

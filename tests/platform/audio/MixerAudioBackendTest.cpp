@@ -145,9 +145,12 @@ TEST_F(MixerBackend, ReleasingAClipEndsItsVoices) {
 TEST_F(MixerBackend, StreamPausesResumesStopsAndANewStreamEndsTheOneBefore) {
     TestSupport::TempFolder folder;
     const std::string second(44100 * 4, '\x10');  // one second of 16-bit stereo
-    const auto first = Engine::AudioClip::OpenStream(folder.Write("first.wav", AudioTestFiles::WavBytes(2, 44100, 16, second)));
-    const auto next = Engine::AudioClip::OpenStream(folder.Write("next.wav", AudioTestFiles::WavBytes(1, 22050, 16, second)));
-    const auto blip = Engine::AudioClip::OpenStream(folder.Write("blip.wav", AudioTestFiles::WavBytes(2, 44100, 16, std::string(400, '\x10'))));
+    auto stream = [&](const char* name, int channels, int rate, const std::string& data) {
+        return Engine::AudioClip::OpenStream(folder.Write(name, AudioTestFiles::WavBytes(channels, rate, 16, data)));
+    };
+    const auto first = stream("first.wav", 2, 44100, second);
+    const auto next = stream("next.wav", 1, 22050, second);
+    const auto blip = stream("blip.wav", 2, 44100, std::string(400, '\x10'));
     ASSERT_TRUE(first && next && blip);
     MixerAudioBackend audio;
     ASSERT_TRUE(audio.WaitForDevice());
@@ -178,7 +181,8 @@ TEST_F(MixerBackend, StreamPausesResumesStopsAndANewStreamEndsTheOneBefore) {
 
 TEST_F(MixerBackend, ReleasingAStreamedClipEndsItsVoiceAndAMissingFileIsLogged) {
     TestSupport::TempFolder folder;
-    const std::filesystem::path file = folder.Write("loop.wav", AudioTestFiles::WavBytes(2, 44100, 16, std::string(4000, '\x10')));
+    const std::string samples(4000, '\x10');
+    const std::filesystem::path file = folder.Write("loop.wav", AudioTestFiles::WavBytes(2, 44100, 16, samples));
     auto clip = Engine::AudioClip::OpenStream(file);
     ASSERT_NE(clip, nullptr);
     MixerAudioBackend audio;
