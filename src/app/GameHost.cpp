@@ -44,7 +44,6 @@ void ShowIcon(Engine::SdlWindowRenderer& window) {
 GameHost::GameHost(const HostSettings& settings) {
     if (!LockDataFolder(settings.dataDir)) return;
     _preferences = std::make_unique<Engine::SqlitePreferences>(settings.dataDir);
-    _audio = std::make_unique<Engine::MixerAudioBackend>();
     if (settings.headless) {
         _renderer = Engine::HeadlessRenderer::Create({settings.width, settings.height});
     } else {
@@ -55,6 +54,7 @@ GameHost::GameHost(const HostSettings& settings) {
     if (!_renderer) return;
     if (!settings.cacheDir.empty()) _rasters = std::make_unique<Engine::RasterCache>(settings.cacheDir);
     _textures = std::make_unique<Engine::TextureCache>(*_renderer, _rasters.get());
+    _audio = std::make_unique<Engine::MixerAudioBackend>();  // after the renderer's SDL set-up: see MixerDevice
 
     LoopSettings loop;
     loop.contentDir = settings.contentDir;

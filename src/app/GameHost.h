@@ -1,6 +1,6 @@
-// The program's game: the preferences store in the data folder, the mixer's sound backend, the
-// renderer (a window, placed where it was last closed and with the game's icon, or headless),
-// the texture cache, the game service (see GameServiceSetup) and the game loop drawing on them;
+// The program's game: the preferences store in the data folder, the renderer (a window, placed
+// where it was last closed and with the game's icon, or headless), the texture cache, the mixer's
+// sound backend, the game service (see GameServiceSetup) and the game loop drawing on them;
 // set up in order and torn down in reverse. Runners drive it one frame at a time.
 #pragma once
 
@@ -73,11 +73,11 @@ private:
 
     std::unique_ptr<Engine::DataFolderLock> _dataLock;  // released after the store is closed
     std::unique_ptr<Engine::Preferences> _preferences;
-    std::unique_ptr<Engine::AudioBackend> _audio;
     std::unique_ptr<Engine::Renderer> _renderer;
     Engine::SdlWindowRenderer* _window = nullptr;  // _renderer when it is a window
     std::unique_ptr<Engine::RasterCache> _rasters;  // null without a cache folder
     std::unique_ptr<Engine::TextureCache> _textures;
+    std::unique_ptr<Engine::AudioBackend> _audio;
     std::unique_ptr<Engine::GameService> _service;  // goes after the world, whose objects call it
     std::unique_ptr<GameLoop> _loop;
     ScreenStateProvider _screenState;

@@ -30,6 +30,16 @@ void MusicController::OnDestroy() {
     if (_kept == this) _kept = nullptr;
 }
 
+void MusicController::OnApplicationPause(bool paused) {
+    Engine::AudioSource* source = _source.Get();
+    if (_isCopy || !source) return;
+    if (paused) {
+        source->Pause();
+    } else if (SoundManager::MusicOn()) {
+        source->UnPause();
+    }
+}
+
 void MusicController::OnToggleMusic(bool enable) {
     Engine::AudioSource* source = _source.Get();
     if (!source) return;

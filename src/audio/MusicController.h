@@ -1,7 +1,8 @@
 // The background-music player: while active it carries out the bus's music requests, muting and
-// the music switch on its one source. At creation it applies the profile's music switch and asks
-// the bus for the default music, which reaches the players that were active already; its own
-// source keeps its authored clip.
+// the music switch on its one source, and pauses the music while the game is paused (in the
+// background, minimised, a hidden page). At creation it applies the profile's music switch and
+// asks the bus for the default music, which reaches the players that were active already; its
+// own source keeps its authored clip.
 #pragma once
 
 #include "audio/BusSubscriptions.h"
@@ -42,6 +43,8 @@ public:
     // Removes the three subscriptions again.
     void OnDisable() override;
     void OnDestroy() override;
+    // The game went to the background (the music pauses) or came back (it resumes while music is on).
+    void OnApplicationPause(bool paused) override;
 
     static void Register(Engine::ComponentRegistry& registry);
 

@@ -130,6 +130,28 @@ TEST_F(SoundPlayers, MusicOffPausesItAndAMusicRequestWaitsUntilMusicIsOn) {
     EXPECT_TRUE(heard.back().loop);
 }
 
+TEST_F(SoundPlayers, TheMusicPausesWithTheGameAndResumesOnlyWhileMusicIsOn) {
+    const std::vector<Entry>& all = game.Audio().Entries();
+    const auto started = std::find_if(all.begin(), all.end(), [](const Entry& e) {
+        return e.action == AudioAction::Play && e.clip == "music_calm";
+    });
+    ASSERT_NE(started, all.end());
+    const Engine::VoiceId voice = started->voice;
+
+    game.World().BroadcastApplicationPause(true);
+    game.Frames(30);
+    EXPECT_EQ(game.Audio().State(voice), Engine::VoiceState::Paused) << "no music while the game is in the background";
+    game.World().BroadcastApplicationPause(false);
+    EXPECT_EQ(game.Audio().State(voice), Engine::VoiceState::Playing);
+
+    game.World().BroadcastApplicationPause(true);
+    UITemplate::Scores::Instance().SetIsMusic(false);  // switched off elsewhere while away
+    Mark();
+    game.World().BroadcastApplicationPause(false);
+    EXPECT_EQ(Count(Heard(), AudioAction::Resume, "music_calm"), 0);
+    EXPECT_EQ(game.Audio().State(voice), Engine::VoiceState::Paused);
+}
+
 // Players started for a profile whose switches were stored off read them from the profile
 // through the sound bus: no music starts and no effect plays.
 class SoundPlayersOfAQuietProfile : public SoundPlayers {

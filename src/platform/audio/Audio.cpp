@@ -8,24 +8,41 @@
 namespace Engine {
 namespace {
 
-std::map<std::string, std::shared_ptr<AudioClip>>& Loaded() {
-    static std::map<std::string, std::shared_ptr<AudioClip>> clips;
+using ClipMap = std::map<std::string, std::shared_ptr<AudioClip>>;
+
+ClipMap& Loaded() {
+    static ClipMap clips;
     return clips;
+}
+
+ClipMap& Streamed() {
+    static ClipMap clips;
+    return clips;
+}
+
+// The clip `clip` names in `known`, made by `make` from its file on first use.
+std::shared_ptr<AudioClip> Find(ClipMap& known, const AudioClipRef& clip,
+                                std::shared_ptr<AudioClip> (*make)(const std::filesystem::path&)) {
+    if (clip.Empty()) return nullptr;
+    if (const auto it = known.find(clip.path); it != known.end()) return it->second;
+    const auto file = Resources::FilePath(clip.path);
+    std::shared_ptr<AudioClip> made = file ? make(*file) : nullptr;
+    known[clip.path] = made;  // a clip that failed stays null, so it is reported once
+    return made;
 }
 
 }  // namespace
 
-std::shared_ptr<AudioClip> Audio::Clip(const AudioClipRef& clip) {
-    if (clip.Empty()) return nullptr;
-    auto& loaded = Loaded();
-    if (const auto it = loaded.find(clip.path); it != loaded.end()) return it->second;
-    const auto file = Resources::FilePath(clip.path);
-    std::shared_ptr<AudioClip> made = file ? AudioClip::Load(*file) : nullptr;
-    loaded[clip.path] = made;  // a clip that failed stays null, so it is reported once
-    return made;
+std::shared_ptr<AudioClip> Audio::Clip(const AudioClipRef& clip) { return Find(Loaded(), clip, AudioClip::Load); }
+
+std::shared_ptr<AudioClip> Audio::StreamedClip(const AudioClipRef& clip) {
+    return Find(Streamed(), clip, AudioClip::OpenStream);
 }
 
-void Audio::ClearClips() { Loaded().clear(); }
+void Audio::ClearClips() {
+    Loaded().clear();
+    Streamed().clear();
+}
 
 namespace {
 const bool registered = ResetHooks::Add("audio clips", Audio::ClearClips);

@@ -1,5 +1,6 @@
 // The game's way to sound: the backend the runner installed (SDL_mixer, or a recording one in
-// tests) and the clips loaded from content by path, each loaded once and kept for the process.
+// tests) and the clips from content by path, each loaded (or, streamed, its header read) once and
+// kept for the process.
 #pragma once
 
 #include "platform/audio/AudioBackend.h"
@@ -17,6 +18,8 @@ public:
     static AudioBackend* Backend() { return _backend; }
     // The clip a reference names, loaded on first use; null (logged once) when it cannot be read.
     static std::shared_ptr<AudioClip> Clip(const AudioClipRef& clip);
+    // The same clip as a stream (see AudioClip::OpenStream): for long music, never held decoded.
+    static std::shared_ptr<AudioClip> StreamedClip(const AudioClipRef& clip);
     // Forgets loaded clips (tests).
     static void ClearClips();
 

@@ -16,7 +16,7 @@ void AudioSource::Play() {
     AudioBackend* backend = Audio::Backend();
     if (!backend) return;
     if (_voice != NO_VOICE) backend->Stop(_voice);
-    const auto loaded = Audio::Clip(clip);
+    const auto loaded = stream ? Audio::StreamedClip(clip) : Audio::Clip(clip);
     _voice = loaded ? backend->Play(*loaded, EffectiveVolume(1.0f), loop) : NO_VOICE;
 }
 
@@ -76,6 +76,7 @@ void AudioSource::Register(ComponentRegistry& registry) {
             .Field("volume", &AudioSource::volume)
             .Field("loop", &AudioSource::loop)
             .Field("playOnAwake", &AudioSource::playOnAwake)
+            .Field("stream", &AudioSource::stream)
             .Property("mute", &AudioSource::Mute, &AudioSource::SetMute);
     });
 }

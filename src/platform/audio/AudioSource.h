@@ -15,6 +15,9 @@ public:
     float volume = 1.0f;
     bool loop = false;
     bool playOnAwake = false;
+    // The clip is read from its file while it plays instead of being loaded whole (long music).
+    // One-shots are always loaded.
+    bool stream = false;
 
     bool Mute() const { return _mute; }
     void SetMute(bool mute);

@@ -2,7 +2,8 @@
 // each channel: a voice owns its channel while the channel plays, so a voice that finished, or
 // whose channel was reused, is seen as ended without any callback from the audio thread. When
 // sounds come faster than they end (a headless run plays far faster than real time), the oldest
-// one-shot gives up its channel: it is the one a listener misses least.
+// one-shot gives up its channel: it is the one a listener misses least. Streamed clips go to the
+// mixer's music player, which reads the file a buffer at a time and loops without a gap.
 #include "platform/audio/MixerAudioBackend.h"
 
 #include "platform/audio/AudioClip.h"
@@ -11,6 +12,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <cstring>
@@ -18,11 +20,7 @@
 namespace Engine {
 namespace {
 
-constexpr int DEVICE_RATE = 44100;
-constexpr int DEVICE_CHANNELS = 2;
-constexpr int DEVICE_BUFFER_FRAMES = 1024;
-
-// Counts device openings, so a chunk converted for an earlier device is converted again.
+// Counts device openings, so a copy made for an earlier device is made again.
 int g_deviceGeneration = 0;
 bool g_backendExists = false;
 
@@ -30,23 +28,29 @@ int MixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX
 
 }  // namespace
 
-// A clip's samples converted to the device format, and the mixer chunk that plays them.
-struct MixerChunk {
+// What the mixer plays for a clip: a loaded clip's samples converted to the device format with
+// the chunk that plays them, or a streamed clip's open stream.
+struct MixerCopy {
     std::vector<Uint8> bytes;
     Mix_Chunk* chunk = nullptr;
+    Mix_Music* music = nullptr;
     int deviceGeneration = 0;
 
-    MixerChunk() = default;
-    MixerChunk(const MixerChunk&) = delete;
-    MixerChunk& operator=(const MixerChunk&) = delete;
-    // Freeing the chunk halts every channel still playing it before the bytes go away.
-    ~MixerChunk() { Mix_FreeChunk(chunk); }
+    MixerCopy() = default;
+    MixerCopy(const MixerCopy&) = delete;
+    MixerCopy& operator=(const MixerCopy&) = delete;
+    // Freeing the chunk halts every channel still playing it before the bytes go away; freeing
+    // the stream halts it when it plays.
+    ~MixerCopy() {
+        Mix_FreeChunk(chunk);
+        Mix_FreeMusic(music);
+    }
 };
 
 namespace {
 
 // Converts the clip's 16-bit samples to what the opened device plays; null on failure.
-std::shared_ptr<MixerChunk> ConvertForDevice(const AudioClip& clip) {
+std::shared_ptr<MixerCopy> ConvertForDevice(const AudioClip& clip) {
     int rate = 0;
     int channels = 0;
     Uint16 format = 0;
@@ -56,7 +60,7 @@ std::shared_ptr<MixerChunk> ConvertForDevice(const AudioClip& clip) {
                                         format, static_cast<Uint8>(channels), rate);
     if (built < 0) return nullptr;
     const size_t sourceBytes = clip.Samples().size() * sizeof(int16_t);
-    auto converted = std::make_shared<MixerChunk>();
+    auto converted = std::make_shared<MixerCopy>();
     converted->bytes.resize(sourceBytes * static_cast<size_t>(cvt.len_mult));
     std::memcpy(converted->bytes.data(), clip.Samples().data(), sourceBytes);
     size_t length = sourceBytes;
@@ -69,51 +73,111 @@ std::shared_ptr<MixerChunk> ConvertForDevice(const AudioClip& clip) {
     const size_t frameBytes = static_cast<size_t>(SDL_AUDIO_BITSIZE(format) / 8) * static_cast<size_t>(channels);
     length -= length % frameBytes;
     converted->bytes.resize(length);
+    converted->bytes.shrink_to_fit();
     converted->chunk = Mix_QuickLoad_RAW(converted->bytes.data(), static_cast<Uint32>(length));
     if (converted->chunk == nullptr) return nullptr;
     converted->deviceGeneration = g_deviceGeneration;
     return converted;
 }
 
-}  // namespace
-
-MixerAudioBackend::MixerAudioBackend() {
-    assert(!g_backendExists && "only one MixerAudioBackend may exist at a time");
-    g_backendExists = true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Write(std::string("Audio device could not be opened: ") + SDL_GetError());
-        return;
-    }
-    if (Mix_OpenAudio(DEVICE_RATE, AUDIO_S16SYS, DEVICE_CHANNELS, DEVICE_BUFFER_FRAMES) != 0) {
-        Log::Write(std::string("Audio device could not be opened: ") + Mix_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
-    }
-    // The mixer marks a paused channel with the tick count of the pause, and 0 means "not paused":
-    // a pause in the first millisecond after SDL started would be lost, so let that pass first.
-    while (SDL_GetTicks() == 0) SDL_Delay(1);
-    Mix_AllocateChannels(CHANNEL_COUNT);
-    _channels.assign(CHANNEL_COUNT, {});
-    ++g_deviceGeneration;
-    _open = true;
+// Opens the streamed clip's file for the mixer's music player; null on failure.
+std::shared_ptr<MixerCopy> OpenForDevice(const AudioClip& clip) {
+    auto opened = std::make_shared<MixerCopy>();
+    opened->music = Mix_LoadMUS(clip.File().string().c_str());
+    if (opened->music == nullptr) return nullptr;
+    opened->deviceGeneration = g_deviceGeneration;
+    return opened;
 }
 
-MixerAudioBackend::~MixerAudioBackend() {
-    if (_open) {
-        Mix_HaltChannel(-1);
-        Mix_CloseAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+// The entry of `voice` in `list`, or null.
+template <typename List>
+auto* FindVoice(List& list, VoiceId voice) {
+    const auto it = std::find_if(list.begin(), list.end(), [&](const auto& entry) { return entry.voice == voice; });
+    return it == list.end() ? nullptr : &*it;
+}
+
+}  // namespace
+
+MixerCopy* MixerAudioBackend::CopyFor(const AudioClip& clip) {
+    std::shared_ptr<MixerCopy>& copy = clip._mixerCopy;
+    if (copy == nullptr || copy->deviceGeneration != g_deviceGeneration) {
+        copy.reset();  // an earlier device's copy goes before the new one is made
+        copy = clip.Streamed() ? OpenForDevice(clip) : ConvertForDevice(clip);
     }
-    g_backendExists = false;
+    return copy.get();
+}
+
+MixerAudioBackend::MixerAudioBackend() : _device(CHANNEL_COUNT) {
+    assert(!g_backendExists && "only one MixerAudioBackend may exist at a time");
+    g_backendExists = true;
+    CheckDevice();  // the browser's device is there at once, a failed driver start too
+}
+
+MixerAudioBackend::~MixerAudioBackend() { g_backendExists = false; }
+
+bool MixerAudioBackend::WaitForDevice() {
+    _device.Wait();
+    CheckDevice();
+    return _open;
+}
+
+void MixerAudioBackend::CheckDevice() {
+    if (_deviceSettled) return;
+    switch (_device.Poll()) {
+        case MixerDevice::State::Opening: return;
+        case MixerDevice::State::Open:
+            _open = true;
+            _channels.assign(CHANNEL_COUNT, {});
+            ++g_deviceGeneration;
+            StartWaitingVoices();
+            break;
+        case MixerDevice::State::Failed:
+            Log::Write("Audio device could not be opened: " + _device.Problem());
+            _waiting.clear();
+            break;
+    }
+    _deviceSettled = true;
+}
+
+void MixerAudioBackend::StartWaitingVoices() {
+    std::vector<WaitingVoice> waiting = std::move(_waiting);
+    _waiting.clear();
+    for (WaitingVoice& entry : waiting) {
+        if (entry.paused) {
+            _waiting.push_back(std::move(entry));  // starts when it is resumed
+        } else if (const std::shared_ptr<const AudioClip> clip = entry.clip.lock()) {
+            Start(entry.voice, *clip, entry.volume, true);
+        }
+    }
 }
 
 VoiceId MixerAudioBackend::Play(const AudioClip& clip, float volume, bool loop) {
     const VoiceId id = ++_lastId;
-    if (!_open || clip.FrameCount() == 0) return id;
-    MixerChunk* chunk = ChunkFor(clip);
-    if (chunk == nullptr) {
-        Log::Write("Audio clip could not be converted for the device: " + clip.Name() + ": " + SDL_GetError());
+    CheckDevice();
+    if (clip.FrameCount() == 0) return id;
+    if (!_deviceSettled) {
+        // Only a clip held by a shared pointer can be kept until the device arrives.
+        std::weak_ptr<const AudioClip> held = clip.weak_from_this();
+        if (loop && !held.expired()) _waiting.push_back({id, std::move(held), ClampVolume(volume), false});
         return id;
+    }
+    if (_open) Start(id, clip, volume, loop);
+    return id;
+}
+
+void MixerAudioBackend::Start(VoiceId voice, const AudioClip& clip, float volume, bool loop) {
+    if (clip.Streamed()) {
+        StartStream(voice, clip, volume, loop);
+    } else {
+        StartOnChannel(voice, clip, volume, loop);
+    }
+}
+
+void MixerAudioBackend::StartOnChannel(VoiceId voice, const AudioClip& clip, float volume, bool loop) {
+    MixerCopy* copy = CopyFor(clip);
+    if (copy == nullptr) {
+        Log::Write("Audio clip could not be converted for the device: " + clip.Name() + ": " + SDL_GetError());
+        return;
     }
     const int channel = ChannelForNewVoice();
     if (channel < 0) {
@@ -122,19 +186,41 @@ VoiceId MixerAudioBackend::Play(const AudioClip& clip, float volume, bool loop) 
                        " and any later sound while that lasts are not played");
             _droppedVoiceLogged = true;
         }
-        return id;
+        return;
     }
     // The volume is set before the channel starts, so not one buffer is mixed at the old volume.
     Mix_Volume(channel, MixerVolume(ClampVolume(volume)));
-    if (Mix_PlayChannel(channel, chunk->chunk, loop ? -1 : 0) < 0) {
+    if (Mix_PlayChannel(channel, copy->chunk, loop ? -1 : 0) < 0) {
         Log::Write("Audio clip could not be played: " + clip.Name() + ": " + Mix_GetError());
-        return id;
+        return;
     }
-    _channels[static_cast<size_t>(channel)] = {id, loop};
-    return id;
+    _channels[static_cast<size_t>(channel)] = {voice, loop};
+}
+
+void MixerAudioBackend::StartStream(VoiceId voice, const AudioClip& clip, float volume, bool loop) {
+    MixerCopy* copy = CopyFor(clip);
+    if (copy == nullptr) {
+        Log::Write("Audio clip could not be streamed: " + clip.Name() + ": " + Mix_GetError());
+        return;
+    }
+    Mix_VolumeMusic(MixerVolume(ClampVolume(volume)));
+    // The player plays one stream: starting this one halts the one before.
+    if (Mix_PlayMusic(copy->music, loop ? -1 : 1) != 0) {
+        Log::Write("Audio clip could not be played: " + clip.Name() + ": " + Mix_GetError());
+        _stream = {};
+        return;
+    }
+    _stream = {voice, loop};
 }
 
 void MixerAudioBackend::Stop(VoiceId voice) {
+    CheckDevice();
+    std::erase_if(_waiting, [&](const WaitingVoice& entry) { return entry.voice == voice; });
+    if (IsStream(voice)) {
+        Mix_HaltMusic();
+        _stream = {};
+        return;
+    }
     const int channel = ChannelOf(voice);
     if (channel < 0) return;
     Mix_HaltChannel(channel);
@@ -142,18 +228,45 @@ void MixerAudioBackend::Stop(VoiceId voice) {
 }
 
 void MixerAudioBackend::Pause(VoiceId voice) {
-    if (const int channel = ChannelOf(voice); channel >= 0) Mix_Pause(channel);
+    CheckDevice();
+    if (WaitingVoice* waiting = FindVoice(_waiting, voice)) {
+        waiting->paused = true;
+    } else if (IsStream(voice)) {
+        Mix_PauseMusic();
+    } else if (const int channel = ChannelOf(voice); channel >= 0) {
+        Mix_Pause(channel);
+    }
 }
 
 void MixerAudioBackend::Resume(VoiceId voice) {
-    if (const int channel = ChannelOf(voice); channel >= 0) Mix_Resume(channel);
+    CheckDevice();
+    if (WaitingVoice* waiting = FindVoice(_waiting, voice)) {
+        waiting->paused = false;
+        if (_deviceSettled) StartWaitingVoices();
+    } else if (IsStream(voice)) {
+        Mix_ResumeMusic();
+    } else if (const int channel = ChannelOf(voice); channel >= 0) {
+        Mix_Resume(channel);
+    }
 }
 
 void MixerAudioBackend::SetVolume(VoiceId voice, float volume) {
-    if (const int channel = ChannelOf(voice); channel >= 0) Mix_Volume(channel, MixerVolume(ClampVolume(volume)));
+    CheckDevice();
+    if (WaitingVoice* waiting = FindVoice(_waiting, voice)) {
+        waiting->volume = ClampVolume(volume);
+    } else if (IsStream(voice)) {
+        Mix_VolumeMusic(MixerVolume(ClampVolume(volume)));
+    } else if (const int channel = ChannelOf(voice); channel >= 0) {
+        Mix_Volume(channel, MixerVolume(ClampVolume(volume)));
+    }
 }
 
 VoiceState MixerAudioBackend::State(VoiceId voice) const {
+    if (const WaitingVoice* waiting = FindVoice(_waiting, voice)) {
+        if (waiting->clip.expired()) return VoiceState::Ended;
+        return waiting->paused ? VoiceState::Paused : VoiceState::Playing;
+    }
+    if (IsStream(voice)) return Mix_PausedMusic() != 0 ? VoiceState::Paused : VoiceState::Playing;
     const int channel = ChannelOf(voice);
     if (channel < 0) return VoiceState::Ended;
     return Mix_Paused(channel) != 0 ? VoiceState::Paused : VoiceState::Playing;
@@ -162,28 +275,30 @@ VoiceState MixerAudioBackend::State(VoiceId voice) const {
 void MixerAudioBackend::Advance(float seconds) {
     assert(seconds >= 0.0f);
     (void)seconds;  // the device plays in real time; nothing to advance
+    CheckDevice();
 }
 
 void MixerAudioBackend::StopAll() {
+    CheckDevice();
+    _waiting.clear();
     if (!_open) return;
     Mix_HaltChannel(-1);
+    Mix_HaltMusic();
     _channels.assign(CHANNEL_COUNT, {});
-}
-
-MixerChunk* MixerAudioBackend::ChunkFor(const AudioClip& clip) {
-    if (clip._mixerChunk == nullptr || clip._mixerChunk->deviceGeneration != g_deviceGeneration) {
-        clip._mixerChunk = ConvertForDevice(clip);
-    }
-    return clip._mixerChunk.get();
+    _stream = {};
 }
 
 int MixerAudioBackend::ChannelOf(VoiceId voice) const {
-    if (voice == NO_VOICE) return -1;
+    if (voice == NO_VOICE || !_open) return -1;
     for (size_t channel = 0; channel < _channels.size(); ++channel) {
         if (_channels[channel].voice != voice) continue;
         return Mix_Playing(static_cast<int>(channel)) != 0 ? static_cast<int>(channel) : -1;
     }
     return -1;
+}
+
+bool MixerAudioBackend::IsStream(VoiceId voice) const {
+    return voice != NO_VOICE && _open && voice == _stream.voice && Mix_PlayingMusic() != 0;
 }
 
 int MixerAudioBackend::ChannelForNewVoice() {

@@ -1,13 +1,17 @@
 // Loading WAV files into clips: formats other than 16-bit are converted, and missing or damaged
-// files give a log line naming the file and no clip.
+// files give a log line naming the file and no clip. Streamed clips read only the header: its
+// format and length, past chunks they do not need, and every shipped clip's header agrees with
+// what loading it whole gives.
 #include "platform/audio/AudioClip.h"
 
+#include "WavBytes.h"
 #include "support/LogGuard.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,27 +20,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-void PutLe(std::string& bytes, uint32_t value, int size) {
-    for (int i = 0; i < size; ++i) bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
-}
-
-// A PCM WAV file's bytes: header for `channels`, `rate`, `bits` and the raw sample bytes.
-std::string WavBytes(int channels, int rate, int bits, const std::string& data) {
-    std::string bytes = "RIFF";
-    PutLe(bytes, static_cast<uint32_t>(36 + data.size()), 4);
-    bytes += "WAVEfmt ";
-    PutLe(bytes, 16, 4);
-    PutLe(bytes, 1, 2);
-    PutLe(bytes, static_cast<uint32_t>(channels), 2);
-    PutLe(bytes, static_cast<uint32_t>(rate), 4);
-    PutLe(bytes, static_cast<uint32_t>(rate * channels * bits / 8), 4);
-    PutLe(bytes, static_cast<uint32_t>(channels * bits / 8), 2);
-    PutLe(bytes, static_cast<uint32_t>(bits), 2);
-    bytes += "data";
-    PutLe(bytes, static_cast<uint32_t>(data.size()), 4);
-    return bytes + data;
-}
+using namespace AudioTestFiles;
 
 class AudioClipFiles : public ::testing::Test {
 protected:
@@ -92,6 +76,94 @@ TEST_F(AudioClipFiles, MissingOrDamagedFileLogsItsNameAndGivesNoClip) {
         log.Expect("Audio clip could not be loaded: " + file.string());
         EXPECT_EQ(Engine::AudioClip::Load(file), nullptr) << c.name;
     }
+}
+
+TEST_F(AudioClipFiles, StreamedClipReadsFormatAndLengthFromTheHeaderOnly) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        int channels;
+        int rate;
+        size_t frames;
+    };
+    const std::string eightFrames(32, '\x11');  // 8 frames of 16-bit stereo, 4 of 32-bit stereo
+    const Case cases[] = {
+        {"stereo16", WavBytes(2, 44100, 16, eightFrames), 2, 44100, 8},
+        {"mono_float", Riff(Chunk("fmt ", Format(3, 1, 22050, 32)) + Chunk("data", eightFrames)), 1, 22050, 8},
+        {"extensible24", Riff(Chunk("fmt ", Format(0, 2, 48000, 24, 1)) + Chunk("data", std::string(30, '\x11'))), 2,
+         48000, 5},
+        // A list chunk of odd length (padded) before the format, another chunk between format and data.
+        {"with_other_chunks",
+         Riff(Chunk("LIST", "INFOx") + Chunk("fmt ", Format(1, 2, 44100, 16)) + Chunk("fact", "abcd") +
+              Chunk("data", eightFrames)),
+         2, 44100, 8},
+        // A file cut short while it was written says more than it holds: only what is there counts.
+        {"data_longer_than_file", Riff(Chunk("fmt ", Format(1, 2, 44100, 16)) + Chunk("data", eightFrames, 4000)), 2,
+         44100, 8},
+        {"half_a_frame_at_the_end", WavBytes(2, 44100, 16, eightFrames + "\x01\x02"), 2, 44100, 8},
+    };
+    for (const Case& c : cases) {
+        TestSupport::LogGuard log;
+        const fs::path file = Write(std::string(c.name) + ".wav", c.bytes);
+        const auto clip = Engine::AudioClip::OpenStream(file);
+        ASSERT_NE(clip, nullptr) << c.name;
+        EXPECT_TRUE(clip->Streamed()) << c.name;
+        EXPECT_EQ(clip->File(), file) << c.name;
+        EXPECT_EQ(clip->Name(), c.name);
+        EXPECT_EQ(clip->Channels(), c.channels) << c.name;
+        EXPECT_EQ(clip->SampleRate(), c.rate) << c.name;
+        EXPECT_EQ(clip->FrameCount(), c.frames) << c.name;
+        EXPECT_TRUE(clip->Samples().empty()) << c.name << ": nothing is decoded";
+    }
+}
+
+TEST_F(AudioClipFiles, StreamedClipFromADamagedOrCompressedFileLogsItsNameAndGivesNoClip) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> bytes;  // nothing: the file does not exist
+        const char* reason;
+    };
+    const std::string data(16, '\x11');
+    const std::string threeByteFrames = Format(1, 2, 44100, 16).replace(12, 2, std::string("\x03\x00", 2));
+    const Case cases[] = {
+        {"missing.wav", std::nullopt, "cannot be opened"},
+        {"text.wav", "this is not a sound file", "not a RIFF WAVE file"},
+        {"adpcm.wav", Riff(Chunk("fmt ", Format(2, 1, 44100, 4)) + Chunk("data", data)), "only PCM or 32-bit float"},
+        {"extensible_adpcm.wav", Riff(Chunk("fmt ", Format(0, 1, 44100, 16, 2)) + Chunk("data", data)), "format 2"},
+        {"data_first.wav", Riff(Chunk("data", data) + Chunk("fmt ", Format(1, 1, 44100, 16))), "before their format"},
+        {"no_data.wav", Riff(Chunk("fmt ", Format(1, 1, 44100, 16))), "no samples"},
+        {"cut_in_format.wav", Riff(Chunk("fmt ", Format(1, 1, 44100, 16))).substr(0, 30), "ends inside the format"},
+        {"no_channels.wav", WavBytes(0, 44100, 16, data), "channel count of 0"},
+        {"bad_frame_size.wav", Riff(Chunk("fmt ", threeByteFrames) + Chunk("data", data)), "frame size"},
+    };
+    for (const Case& c : cases) {
+        const fs::path file = c.bytes ? Write(c.name, *c.bytes) : _folder.Path() / c.name;
+        TestSupport::LogGuard log;
+        log.Expect("Audio clip could not be loaded: " + file.string() + ": ");
+        log.Expect(c.reason);
+        EXPECT_EQ(Engine::AudioClip::OpenStream(file), nullptr) << c.name;
+    }
+}
+
+TEST(ShippedClips, HeaderLengthAgreesWithTheDecodedLength) {
+    const char* content = std::getenv("PATHWELL_CONTENT");
+    ASSERT_NE(content, nullptr) << "PATHWELL_CONTENT must name the build's content folder";
+    int clips = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(content) / "audio")) {
+        if (entry.path().extension() != ".wav") continue;
+        ++clips;
+        const auto streamed = Engine::AudioClip::OpenStream(entry.path());
+        const auto loaded = Engine::AudioClip::Load(entry.path());
+        ASSERT_NE(streamed, nullptr) << entry.path();
+        ASSERT_NE(loaded, nullptr) << entry.path();
+        EXPECT_EQ(streamed->FrameCount(), loaded->FrameCount()) << entry.path();
+        EXPECT_EQ(streamed->Channels(), loaded->Channels()) << entry.path();
+        EXPECT_EQ(streamed->SampleRate(), loaded->SampleRate()) << entry.path();
+    }
+    EXPECT_GT(clips, 0) << "no clips found";
+    const auto music = Engine::AudioClip::OpenStream(fs::path(content) / "audio" / "music_calm.wav");
+    ASSERT_NE(music, nullptr);
+    EXPECT_EQ(music->FrameCount(), 1411200u) << "the 12 bars of the loop, to the frame";
 }
 
 }  // namespace

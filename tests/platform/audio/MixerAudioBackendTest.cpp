@@ -1,9 +1,12 @@
 // The SDL2_mixer backend on SDL's dummy audio driver: voices start, pause, resume and stop, end by
 // themselves, and a voice id whose channel went to a newer voice no longer controls that channel.
+// Streamed clips do the same on the music player, one at a time.
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/MixerAudioBackend.h"
 
+#include "WavBytes.h"
 #include "support/LogGuard.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +55,7 @@ TEST_F(MixerBackend, PlaysAGeneratedClipPausesResumesAndStops) {
     const auto clip = Engine::AudioClip::Load(std::filesystem::path(content) / "audio" / "wheel.wav");
     ASSERT_NE(clip, nullptr);
     MixerAudioBackend audio;
-    ASSERT_TRUE(audio.IsOpen());
+    ASSERT_TRUE(audio.WaitForDevice());
 
     const Engine::VoiceId voice = audio.Play(*clip, 0.8f, true);
     EXPECT_EQ(audio.State(voice), VoiceState::Playing);
@@ -67,7 +70,7 @@ TEST_F(MixerBackend, PlaysAGeneratedClipPausesResumesAndStops) {
 
 TEST_F(MixerBackend, OneShotEndsByItself) {
     MixerAudioBackend audio;
-    ASSERT_TRUE(audio.IsOpen());
+    ASSERT_TRUE(audio.WaitForDevice());
     const auto clips = {Tone("blip", 0.02), Tone("low_rate_blip", 0.02, 11025)};
     for (const auto& clip : clips) {
         const Engine::VoiceId voice = audio.Play(*clip, 1.0f, false);
@@ -77,7 +80,7 @@ TEST_F(MixerBackend, OneShotEndsByItself) {
 
 TEST_F(MixerBackend, StaleVoiceDoesNotControlTheNextVoiceOnItsChannel) {
     MixerAudioBackend audio;
-    ASSERT_TRUE(audio.IsOpen());
+    ASSERT_TRUE(audio.WaitForDevice());
     const auto clip = Tone("hum", 0.5);
     const Engine::VoiceId old = audio.Play(*clip, 1.0f, true);
     audio.Stop(old);
@@ -91,7 +94,7 @@ TEST_F(MixerBackend, StaleVoiceDoesNotControlTheNextVoiceOnItsChannel) {
 
 TEST_F(MixerBackend, PlayWithEveryChannelBusyTakesTheOldestOneShotsChannel) {
     MixerAudioBackend audio;
-    ASSERT_TRUE(audio.IsOpen());
+    ASSERT_TRUE(audio.WaitForDevice());
     const auto clip = Tone("long", 30.0);  // far longer than the test, so no voice ends by itself
     // One loop first (the music), then one-shots on every other channel.
     const Engine::VoiceId music = audio.Play(*clip, 0.1f, true);
@@ -112,7 +115,7 @@ TEST_F(MixerBackend, PlayWithEveryChannelBusyTakesTheOldestOneShotsChannel) {
 
 TEST_F(MixerBackend, PlayWithEveryChannelLoopingDropsTheVoiceAndLogsOnce) {
     MixerAudioBackend audio;
-    ASSERT_TRUE(audio.IsOpen());
+    ASSERT_TRUE(audio.WaitForDevice());
     const auto clip = Tone("hum", 0.5);
     std::vector<Engine::VoiceId> voices;
     for (int i = 0; i < MixerAudioBackend::CHANNEL_COUNT; ++i) voices.push_back(audio.Play(*clip, 0.1f, true));
@@ -132,11 +135,69 @@ TEST_F(MixerBackend, PlayWithEveryChannelLoopingDropsTheVoiceAndLogsOnce) {
 
 TEST_F(MixerBackend, ReleasingAClipEndsItsVoices) {
     MixerAudioBackend audio;
-    ASSERT_TRUE(audio.IsOpen());
+    ASSERT_TRUE(audio.WaitForDevice());
     auto clip = Tone("hum", 0.5);
     const Engine::VoiceId voice = audio.Play(*clip, 1.0f, true);
     clip.reset();
     EXPECT_EQ(audio.State(voice), VoiceState::Ended);
+}
+
+TEST_F(MixerBackend, StreamPausesResumesStopsAndANewStreamEndsTheOneBefore) {
+    TestSupport::TempFolder folder;
+    const std::string second(44100 * 4, '\x10');  // one second of 16-bit stereo
+    auto stream = [&](const char* name, int channels, int rate, const std::string& data) {
+        return Engine::AudioClip::OpenStream(folder.Write(name, AudioTestFiles::WavBytes(channels, rate, 16, data)));
+    };
+    const auto first = stream("first.wav", 2, 44100, second);
+    const auto next = stream("next.wav", 1, 22050, second);
+    const auto blip = stream("blip.wav", 2, 44100, std::string(400, '\x10'));
+    ASSERT_TRUE(first && next && blip);
+    MixerAudioBackend audio;
+    ASSERT_TRUE(audio.WaitForDevice());
+
+    const Engine::VoiceId voice = audio.Play(*first, 0.5f, true);
+    const auto hum = Tone("hum", 0.5);
+    const Engine::VoiceId effect = audio.Play(*hum, 1.0f, true);
+    EXPECT_EQ(audio.State(voice), VoiceState::Playing);
+    audio.Pause(voice);
+    EXPECT_EQ(audio.State(voice), VoiceState::Paused);
+    EXPECT_EQ(audio.State(effect), VoiceState::Playing) << "pausing the stream leaves the channels alone";
+    audio.Resume(voice);
+    EXPECT_EQ(audio.State(voice), VoiceState::Playing);
+
+    const Engine::VoiceId replacing = audio.Play(*next, 1.0f, true);
+    EXPECT_EQ(audio.State(voice), VoiceState::Ended);
+    EXPECT_EQ(audio.State(replacing), VoiceState::Playing);
+    audio.Stop(voice);  // stale: must not stop the stream that replaced it
+    EXPECT_EQ(audio.State(replacing), VoiceState::Playing);
+    audio.Stop(replacing);
+    EXPECT_EQ(audio.State(replacing), VoiceState::Ended);
+
+    const Engine::VoiceId once = audio.Play(*blip, 1.0f, false);
+    EXPECT_TRUE(EndsWithin(audio, once, std::chrono::seconds(5))) << "a stream played once ends by itself";
+    audio.StopAll();
+    EXPECT_EQ(audio.State(effect), VoiceState::Ended);
+}
+
+TEST_F(MixerBackend, ReleasingAStreamedClipEndsItsVoiceAndAMissingFileIsLogged) {
+    TestSupport::TempFolder folder;
+    const std::string samples(4000, '\x10');
+    const std::filesystem::path file = folder.Write("loop.wav", AudioTestFiles::WavBytes(2, 44100, 16, samples));
+    auto clip = Engine::AudioClip::OpenStream(file);
+    ASSERT_NE(clip, nullptr);
+    MixerAudioBackend audio;
+    ASSERT_TRUE(audio.WaitForDevice());
+    const Engine::VoiceId voice = audio.Play(*clip, 1.0f, true);
+    EXPECT_EQ(audio.State(voice), VoiceState::Playing);
+    clip.reset();
+    EXPECT_EQ(audio.State(voice), VoiceState::Ended);
+
+    auto gone = Engine::AudioClip::OpenStream(file);
+    ASSERT_NE(gone, nullptr);
+    std::filesystem::remove(file);  // the header was read, the samples can no longer be
+    TestSupport::LogGuard log;
+    log.Expect("Audio clip could not be streamed: loop: ");
+    EXPECT_EQ(audio.State(audio.Play(*gone, 1.0f, true)), VoiceState::Ended);
 }
 
 TEST_F(MixerBackend, UnavailableDeviceLogsAndStaysSilent) {
@@ -146,7 +207,7 @@ TEST_F(MixerBackend, UnavailableDeviceLogsAndStaysSilent) {
         TestSupport::LogGuard log;
         log.Expect("Audio device could not be opened");
         MixerAudioBackend audio;
-        EXPECT_FALSE(audio.IsOpen());
+        EXPECT_FALSE(audio.WaitForDevice());
         const auto clip = Tone("hum", 0.5);
         const Engine::VoiceId voice = audio.Play(*clip, 1.0f, true);
         EXPECT_NE(voice, Engine::NO_VOICE);
@@ -160,11 +221,11 @@ TEST_F(MixerBackend, ReopenedDeviceStillPlaysAClipConvertedForTheFirst) {
     const auto clip = Tone("hum", 0.5);
     {
         MixerAudioBackend first;
-        ASSERT_TRUE(first.IsOpen());
+        ASSERT_TRUE(first.WaitForDevice());
         first.Play(*clip, 1.0f, true);
     }
     MixerAudioBackend second;
-    ASSERT_TRUE(second.IsOpen());
+    ASSERT_TRUE(second.WaitForDevice());
     EXPECT_EQ(second.State(second.Play(*clip, 1.0f, true)), VoiceState::Playing);
 }
 
