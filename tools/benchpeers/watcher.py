@@ -29,11 +29,7 @@ class Watcher:
         self._root.change_attributes(event_mask=X.SubstructureNotifyMask)
         self._display.sync()
         self._damage_code = self._display.extension_event.DamageNotify
-        self._start_ns = 0
-        self._trace = ScreenTrace()
-        self._sampling = True
-        self._picture_seen = False
-        self.frames_unsampled = 0
+        self._forget_start()
 
     def close(self):
         self._display.close()
@@ -42,12 +38,16 @@ class Watcher:
         """A new start: forgets the last one and returns the clock (time.monotonic_ns) that its
         times count from; the program is to be exec'd right after."""
         self._drain()
+        self._forget_start()
+        self._start_ns = time.monotonic_ns()
+        return self._start_ns
+
+    def _forget_start(self):
+        self._start_ns = 0
         self._trace = ScreenTrace()
         self._sampling = True
         self._picture_seen = False
         self.frames_unsampled = 0
-        self._start_ns = time.monotonic_ns()
-        return self._start_ns
 
     def trace(self):
         return self._trace
