@@ -23,6 +23,8 @@
 namespace {
 
 constexpr int WARM_UP_FRAMES = 120;
+// A fixed number of measured frames keeps the counts the same in every run.
+constexpr int MEASURED_FRAMES = 30;
 
 // The game drawn headless at the phone reference size, as the window draws it.
 struct DrawnGame {
@@ -40,10 +42,14 @@ void CountedFrame(TestSupport::GameHarness& game, uint64_t& allocations) {
     allocations += Bench::AllocationCount() - before;
 }
 
+// The counters, and an error (which the check of this benchmark in the suite looks for) when a
+// steady frame allocated.
 void Report(benchmark::State& state, uint64_t allocations, uint64_t frames) {
     state.counters["allocations_per_frame"] =
         frames == 0 ? 0.0 : static_cast<double>(allocations) / static_cast<double>(frames);
     state.counters["frames"] = static_cast<double>(frames);
+    if (frames == 0) state.SkipWithError("no frame was measured");
+    if (allocations != 0) state.SkipWithError("a steady frame allocated");
 }
 
 // Loads `scene`, lets it settle, then counts the allocations of each timed frame.
@@ -61,14 +67,14 @@ void SteadyFrames(benchmark::State& state, const std::string& scene) {
 }
 
 void HomeWaiting(benchmark::State& state) { SteadyFrames(state, "HomeScene"); }
-BENCHMARK(HomeWaiting)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HomeWaiting)->Unit(benchmark::kMicrosecond)->Iterations(MEASURED_FRAMES);
 
 void LevelGrid(benchmark::State& state) {
     LevelNavigation::levelMode = "LP";
     LevelNavigation::currentPack = 1;
     SteadyFrames(state, "SelectLevel");
 }
-BENCHMARK(LevelGrid)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LevelGrid)->Unit(benchmark::kMicrosecond)->Iterations(MEASURED_FRAMES);
 
 void LevelWithTheBoardStill(benchmark::State& state) {
     LevelNavigation::levelMode = "LP";
@@ -76,7 +82,7 @@ void LevelWithTheBoardStill(benchmark::State& state) {
     LevelNavigation::currentLevel = 1;
     SteadyFrames(state, "LP1_level-1");
 }
-BENCHMARK(LevelWithTheBoardStill)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LevelWithTheBoardStill)->Unit(benchmark::kMicrosecond)->Iterations(MEASURED_FRAMES);
 
 // A level whose track is whole from the start: the first finished move (a swipe on a fixed tile
 // will do) sends the ball along the top row of the largest board, about forty frames.
@@ -107,8 +113,8 @@ bool Rolling(TestSupport::GameHarness& game) {
     return ball && ball->move;
 }
 
-// Only frames that begin and end with the ball under way count: the level is loaded afresh,
-// untimed, when a roll has ended.
+// Only frames that begin and end with the ball under way count (the arrival plays a sound and
+// records the win); after a first roll, the level is loaded afresh, untimed, whenever a roll ends.
 void LevelWhileTheBallRolls(benchmark::State& state) {
     DrawnGame drawn;
     TestSupport::GameHarness& game = drawn.game;
@@ -120,6 +126,8 @@ void LevelWhileTheBallRolls(benchmark::State& state) {
         if (!game.FramesUntil([&] { return Rolling(game); }, WARM_UP_FRAMES)) std::abort();
         game.Frames(1);  // the frame the roll begins sets its waypoints up
     };
+    startRoll();
+    game.FramesUntil([&] { return !Rolling(game); }, WARM_UP_FRAMES);  // the first roll sizes the buffers
     startRoll();
     uint64_t allocations = 0;
     uint64_t frames = 0;
@@ -138,6 +146,6 @@ void LevelWhileTheBallRolls(benchmark::State& state) {
     }
     Report(state, allocations, frames);
 }
-BENCHMARK(LevelWhileTheBallRolls)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LevelWhileTheBallRolls)->Unit(benchmark::kMicrosecond)->Iterations(MEASURED_FRAMES);
 
 }  // namespace
