@@ -67,7 +67,8 @@ public:
     // UI's frame step runs each frame (as after the first tap).
     void LayOutUi();
     // From now on every frame is drawn into `renderer` as the window draws it (a frame equal to
-    // the last one shown is not redrawn). Both must outlive the harness.
+    // the last one shown is not redrawn). Both must outlive the harness. The drawing runs the UI's
+    // frame step, so a harness that draws does not Tap or LayOutUi.
     void DrawInto(Engine::Renderer& renderer, Engine::TextureCache& textures);
 
     Engine::World& World() { return _loop->World(); }
