@@ -41,7 +41,7 @@ bool GameHarness::LoadLevelFixture(const Levels::Level& fixture) {
 }
 
 void GameHarness::Frames(int count) {
-    for (int i = 0; i < count; ++i) _loop->Frame(FRAME_TIME, false);
+    for (int i = 0; i < count; ++i) _loop->Frame(FRAME_TIME, _draw);
 }
 
 bool GameHarness::Settled() {
@@ -76,6 +76,11 @@ void GameHarness::Press(Engine::Vec2 world) { Engine::Input::PointerDown(ScreenP
 void GameHarness::Move(Engine::Vec2 world) { Engine::Input::PointerMove(ScreenPoint(world)); }
 
 void GameHarness::Release(Engine::Vec2 world) { Engine::Input::PointerUp(ScreenPoint(world)); }
+
+void GameHarness::DrawInto(Engine::Renderer& renderer, Engine::TextureCache& textures) {
+    _loop->AttachRenderer(renderer, textures, true);
+    _draw = true;
+}
 
 void GameHarness::LayOutUi() {
     if (!_ui) _ui = std::make_unique<Engine::UiSystem>(World());

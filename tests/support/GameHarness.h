@@ -66,6 +66,10 @@ public:
     // Lays the UI out now, as a drawn frame would, so every text has its mesh; from now on the
     // UI's frame step runs each frame (as after the first tap).
     void LayOutUi();
+    // From now on every frame is drawn into `renderer` as the window draws it (a frame equal to
+    // the last one shown is not redrawn). Both must outlive the harness. The drawing runs the UI's
+    // frame step, so a harness that draws does not Tap or LayOutUi.
+    void DrawInto(Engine::Renderer& renderer, Engine::TextureCache& textures);
 
     Engine::World& World() { return _loop->World(); }
     Engine::SceneManager& Scenes() { return _loop->Scenes(); }
@@ -81,6 +85,7 @@ private:
     Engine::RecordingAudioBackend _audio;
     std::unique_ptr<App::GameLoop> _loop;
     std::unique_ptr<Engine::UiSystem> _ui;  // the UI's frame step, once Tap needs it
+    bool _draw = false;                      // frames are drawn (after DrawInto)
 };
 
 }  // namespace TestSupport

@@ -8,15 +8,6 @@ namespace {
 
 World* g_current = nullptr;
 
-// Visitors only read the hierarchy, so children are walked in place (no copy per frame).
-template <typename F>
-void VisitTree(GameObject& object, bool includeInactive, const F& visit) {
-    if (!includeInactive && !object.ActiveSelf()) return;
-    visit(object);
-    const std::vector<GameObject*>& children = object.Children();
-    for (size_t i = 0; i < children.size(); ++i) VisitTree(*children[i], includeInactive, visit);
-}
-
 // For hooks that may change the hierarchy while it is walked (OnEnable reparenting, say).
 template <typename F>
 void VisitTreeCopying(GameObject& object, bool includeInactive, const F& visit) {
@@ -74,11 +65,6 @@ GameObject* World::Get(ObjectHandle handle) const {
     if (handle.IsNull() || handle.index >= _slots.size()) return nullptr;
     const Slot& slot = _slots[handle.index];
     return slot.generation == handle.generation ? slot.object.get() : nullptr;
-}
-
-void World::ForEachObject(const std::function<void(GameObject&)>& visit, bool includeInactive) const {
-    for (size_t i = 0; i < _sceneRoots.size(); ++i) VisitTree(*_sceneRoots[i], includeInactive, visit);
-    for (size_t i = 0; i < _persistentRoots.size(); ++i) VisitTree(*_persistentRoots[i], includeInactive, visit);
 }
 
 GameObject* World::Find(std::string_view name) const {
@@ -210,22 +196,31 @@ void World::WakeBuilt() {
 }
 
 uint64_t World::AddSystem(FramePhase phase, std::function<void()> system) {
-    _systems.push_back({++_lastSystemId, phase, std::move(system)});
+    _systems.push_back(std::make_unique<System>(System{++_lastSystemId, phase, std::move(system)}));
     return _lastSystemId;
 }
 
 void World::RemoveSystem(uint64_t id) {
-    _systems.erase(std::remove_if(_systems.begin(), _systems.end(), [&](const System& s) { return s.id == id; }),
-                   _systems.end());
+    for (const std::unique_ptr<System>& system : _systems) {
+        if (system->id == id) system->removed = true;
+    }
+    if (_systemsRunning == 0) DropRemovedSystems();
+}
+
+void World::DropRemovedSystems() {
+    std::erase_if(_systems, [](const std::unique_ptr<System>& system) { return system->removed; });
 }
 
 void World::RunSystems(FramePhase phase) {
-    // A system may add or remove systems while it runs: run from a copy, kept between frames so
-    // a steady frame allocates nothing.
-    _runningSystems = _systems;
-    for (const System& system : _runningSystems) {
-        if (system.phase == phase) system.run();
+    // A system may add or remove systems while it runs: one added waits for the next phase, one
+    // removed does not run again; the list is only tidied once no system runs.
+    ++_systemsRunning;
+    const size_t count = _systems.size();
+    for (size_t i = 0; i < count; ++i) {
+        System& system = *_systems[i];
+        if (system.phase == phase && !system.removed) system.run();
     }
+    if (--_systemsRunning == 0) DropRemovedSystems();
 }
 
 void World::RegisterComponent(Component& component) {

@@ -38,8 +38,9 @@ public:
     const std::vector<GameObject*>& SceneRoots() const { return _sceneRoots; }
     const std::vector<GameObject*>& PersistentRoots() const { return _persistentRoots; }
     // Visits every object in hierarchy order: scene roots, then persistent roots, depth first.
-    // The visitor must not add, remove or reparent objects.
-    void ForEachObject(const std::function<void(GameObject&)>& visit, bool includeInactive) const;
+    // The visitor (any callable taking a GameObject&) must not add, remove or reparent objects.
+    template <typename Visitor>
+    void ForEachObject(const Visitor& visit, bool includeInactive) const;
 
     // The first active object with this name, in hierarchy order.
     GameObject* Find(std::string_view name) const;
@@ -109,7 +110,12 @@ private:
         uint64_t id;
         FramePhase phase;
         std::function<void()> run;
+        bool removed = false;  // removed while systems ran; dropped when they are done
     };
+
+    // Walks the tree in place: a visitor only reads the hierarchy.
+    template <typename Visitor>
+    static void VisitTree(GameObject& object, bool includeInactive, const Visitor& visit);
 
     void RegisterComponent(Component& component);
     void WakeComponent(Component& component);
@@ -126,6 +132,7 @@ private:
     void WakeBuilt();
     void ForEachActiveComponent(const std::function<void(Component&)>& call);
     void RunSystems(FramePhase phase);
+    void DropRemovedSystems();
     void StartAndUpdate();
     void LateUpdateAll();
     void FlushDestroys();
@@ -141,12 +148,27 @@ private:
     std::vector<Component*> _pendingComponentDestroy;
     std::vector<GameObject*> _built;
     int _buildDepth = 0;
-    std::vector<System> _systems;
-    std::vector<System> _runningSystems;
+    // Each system lives on its own, so one added while another runs moves no running callable.
+    std::vector<std::unique_ptr<System>> _systems;
+    int _systemsRunning = 0;  // depth of RunSystems calls under way
     uint64_t _lastSystemId = 0;
     std::function<void()> _frameEndHook;
     RoutineScheduler _routines;
 };
+
+template <typename Visitor>
+void World::VisitTree(GameObject& object, bool includeInactive, const Visitor& visit) {
+    if (!includeInactive && !object.ActiveSelf()) return;
+    visit(object);
+    const std::vector<GameObject*>& children = object.Children();
+    for (size_t i = 0; i < children.size(); ++i) VisitTree(*children[i], includeInactive, visit);
+}
+
+template <typename Visitor>
+void World::ForEachObject(const Visitor& visit, bool includeInactive) const {
+    for (size_t i = 0; i < _sceneRoots.size(); ++i) VisitTree(*_sceneRoots[i], includeInactive, visit);
+    for (size_t i = 0; i < _persistentRoots.size(); ++i) VisitTree(*_persistentRoots[i], includeInactive, visit);
+}
 
 template <typename T>
 T* World::FindObjectOfType() const {

@@ -7,11 +7,16 @@
 namespace Engine {
 
 Camera* Camera::Main() {
+    // Asked several times a frame: the hierarchy is walked in place, with no list of candidates.
     World& world = World::Current();
-    for (GameObject* object : world.FindGameObjectsWithTag("MainCamera")) {
-        if (Camera* camera = object->GetComponent<Camera>(); camera && camera->Enabled()) return camera;
-    }
-    return world.FindObjectOfType<Camera>();
+    Camera* tagged = nullptr;
+    world.ForEachObject(
+        [&](GameObject& object) {
+            if (tagged || !object.CompareTag("MainCamera")) return;
+            if (Camera* camera = object.GetComponent<Camera>(); camera && camera->Enabled()) tagged = camera;
+        },
+        false);
+    return tagged ? tagged : world.FindObjectOfType<Camera>();
 }
 
 OrthoCamera Camera::Projection() const {

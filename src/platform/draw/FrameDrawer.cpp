@@ -22,6 +22,30 @@ FrameDrawer::FrameDrawer(World& world, Renderer& renderer, TextureCache& texture
 FrameDrawer::~FrameDrawer() { _world.RemoveSystem(_systemId); }
 
 TextureInfo FrameDrawer::Texture(const std::string& path, PixelSize shownPixels) {
+    // Sizes in one rasterising box share a texture, so a picture that grows or shrinks in an
+    // animation is looked up again only when it moves to the next box.
+    const PixelSize box{TextureCache::BucketSide(shownPixels.width), TextureCache::BucketSide(shownPixels.height)};
+    auto found = _pictures.find(path);
+    if (found != _pictures.end()) {
+        for (ShownPicture& picture : found->second) {
+            if (!(picture.box == box)) continue;
+            // A cleared texture cache (new screen size) destroyed it: look it up again.
+            if (_renderer.TextureSize(picture.info.id).width <= 0) picture.info = LoadTexture(path, shownPixels);
+            return picture.info;
+        }
+    }
+    if (_rememberedPictures >= MAX_REMEMBERED_PICTURES) {
+        _pictures.clear();
+        _rememberedPictures = 0;
+        found = _pictures.end();
+    }
+    if (found == _pictures.end()) found = _pictures.emplace(path, std::vector<ShownPicture>{}).first;
+    found->second.push_back({box, LoadTexture(path, shownPixels)});
+    ++_rememberedPictures;
+    return found->second.back().info;
+}
+
+TextureInfo FrameDrawer::LoadTexture(const std::string& path, PixelSize shownPixels) {
     const auto file = Resources::FilePath(path);
     return file ? _textures.Load(*file, shownPixels) : _textures.Missing();
 }
@@ -53,19 +77,23 @@ void FrameDrawer::DrawSprites() {
             for (const auto& component : object.Components()) {
                 auto* sprite = dynamic_cast<SpriteRenderer*>(component.get());
                 if (sprite && sprite->IsActiveAndEnabled() && !sprite->sprite.Empty() && sprite->color.a > 0.0f) {
-                    _visible.push_back(sprite);
+                    const float z = sprite->GetTransform().Position().z;
+                    _visible.push_back({sprite, sprite->sortingOrder, std::isnan(z) ? 0.0f : z, _visible.size()});
                 }
             }
         },
         false);
-    // Stable: objects of equal order and depth keep hierarchy order.
-    std::stable_sort(_visible.begin(), _visible.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
-        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
-        return a->GetTransform().Position().z > b->GetTransform().Position().z;
+    // Back to front; objects of equal order and depth keep hierarchy order (a stable sort would
+    // ask for a buffer every frame).
+    std::sort(_visible.begin(), _visible.end(), [](const VisibleSprite& a, const VisibleSprite& b) {
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+        if (a.z != b.z) return a.z > b.z;  // never NaN: the sort needs a strict order
+        return a.hierarchyIndex < b.hierarchyIndex;
     });
 
     TextureId batchTexture;
-    for (const SpriteRenderer* renderer : _visible) {
+    for (const VisibleSprite& visible : _visible) {
+        const SpriteRenderer* renderer = visible.renderer;
         const Transform& transform = renderer->GetTransform();
         const Vec3 position = transform.Position();
         const Vec3 scale = transform.LossyScale();

@@ -11,6 +11,7 @@
 #include "platform/render/TextureCache.h"
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ public:
 
     void AddOverlay(Overlay overlay) { _overlays.push_back(std::move(overlay)); }
     // The texture for a content picture shown at `shownPixels`; the stand-in when it is missing.
+    // A picture asked for before is answered from memory while its texture lives (resolving the
+    // path and the texture cache's key would cost allocations in every frame).
     TextureInfo Texture(const std::string& path, PixelSize shownPixels);
     // True when the last drawn frame reached the renderer (and must be presented).
     bool Presented() const { return _presented; }
@@ -38,6 +41,19 @@ public:
     void RequestRedraw() { _redrawRequested = true; }
 
 private:
+    struct ShownPicture {
+        PixelSize box;  // the texture cache's rasterising box for the shown size
+        TextureInfo info;
+    };
+    static constexpr size_t MAX_REMEMBERED_PICTURES = 256;
+    struct VisibleSprite {
+        SpriteRenderer* renderer;
+        int sortingOrder;
+        float z;                // world depth: larger is farther away
+        size_t hierarchyIndex;  // order among the visible sprites in hierarchy order
+    };
+
+    TextureInfo LoadTexture(const std::string& path, PixelSize shownPixels);
     void Draw();
     void DrawSprites();
     void Flush(TextureId texture);
@@ -50,7 +66,9 @@ private:
     TextureCache& _textures;
     uint64_t _systemId;
     std::vector<Overlay> _overlays;
-    std::vector<SpriteRenderer*> _visible;  // reused every frame
+    std::map<std::string, std::vector<ShownPicture>, std::less<>> _pictures;  // by content path
+    size_t _rememberedPictures = 0;
+    std::vector<VisibleSprite> _visible;  // reused every frame
     Mesh _batch;
 };
 

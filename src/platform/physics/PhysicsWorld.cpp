@@ -317,7 +317,7 @@ void PhysicsWorld::SetEnabled(ShapeId shape, bool enabled) {
 
 // ---- Simulation ----
 
-std::vector<TriggerEvent> PhysicsWorld::Step(float dt, Vec2 gravity) {
+const std::vector<TriggerEvent>& PhysicsWorld::Step(float dt, Vec2 gravity) {
     assert(std::isfinite(dt) && dt >= 0.0f && "Step needs a finite, non-negative time step");
     if (!IsFinite(gravity)) {
         Log::Write("PhysicsWorld.Step: bad gravity " + ToText(gravity) + ", using (0, 0)");
@@ -333,7 +333,7 @@ std::vector<TriggerEvent> PhysicsWorld::Step(float dt, Vec2 gravity) {
     return RecomputeOverlaps();
 }
 
-std::vector<TriggerEvent> PhysicsWorld::RecomputeOverlaps() {
+const std::vector<TriggerEvent>& PhysicsWorld::RecomputeOverlaps() {
     _ended.clear();
     _begun.clear();
     CollectRefreshedShapes();
@@ -344,8 +344,8 @@ std::vector<TriggerEvent> PhysicsWorld::RecomputeOverlaps() {
         for (ShapeId id : _refreshed) _shapes[id.index].awaitsPairing = false;
     }
 
-    std::vector<TriggerEvent> events;
-    events.reserve(_ended.size() + _endedByDestroy.size() + _begun.size());
+    std::vector<TriggerEvent>& events = _events;
+    events.clear();
     for (const ShapePair& pair : _ended) events.push_back(EventOf(TriggerPhase::End, pair));
     for (const EndedByDestroy& ended : _endedByDestroy) {
         if (!IsAlive(ended.pair.first) && !IsAlive(ended.pair.second)) continue;  // nobody left to tell

@@ -130,12 +130,12 @@ public:
     // then recomputes overlaps. Semi-implicit Euler: v += gravity * gravityScale * dt, then the
     // centre of mass moves by v * dt and the angle by angularVelocity * dt; frozen axes hold the
     // centre of mass or the angle. Returns the trigger events as RecomputeOverlaps does.
-    std::vector<TriggerEvent> Step(float dt, Vec2 gravity);
+    const std::vector<TriggerEvent>& Step(float dt, Vec2 gravity);
     // Compares the overlaps of every pair holding a trigger with the last recompute and returns
     // the changes: all ends first, then all begins, each sorted by (shapeA, shapeB) in creation
     // order. Shapes on the same body never pair. Only shapes that moved or changed since the
-    // last recompute are tested again.
-    std::vector<TriggerEvent> RecomputeOverlaps();
+    // last recompute are tested again. The list is valid until the next Step or recompute.
+    const std::vector<TriggerEvent>& RecomputeOverlaps();
     // True when the two shapes overlapped at the last recompute.
     bool AreOverlapping(ShapeId a, ShapeId b) const;
 
@@ -210,6 +210,7 @@ private:
     std::vector<ShapePair> _ended;
     std::vector<ShapePair> _begun;
     std::vector<uint32_t> _candidates;
+    std::vector<TriggerEvent> _events;        // what the last recompute returned
 };
 
 }  // namespace Engine

@@ -45,8 +45,13 @@ ShapeDef BaseShape(const Collider2D& collider, uint64_t key) {
     return def;
 }
 
+// The components the object has when the notification begins, walked in place: one a hook adds
+// waits for the next notification, and the walk stops when a hook destroyed the object at once.
 void NotifyObject(GameObject& object, Collider2D& other, bool begin) {
-    for (Component* component : object.GetComponents<Component>()) {
+    const ObjectHandle handle = object.Handle();
+    const size_t count = object.Components().size();
+    for (size_t i = 0; i < count && World::Current().Get(handle) && i < object.Components().size(); ++i) {
+        Component* component = object.Components()[i].get();
         if (!component->IsActiveAndEnabled()) continue;
         if (begin) {
             component->OnTriggerEnter2D(other);
@@ -282,7 +287,7 @@ void PhysicsScene::Dispatch(const std::vector<TriggerEvent>& events) {
 void PhysicsScene::Step(float dt) {
     PlaceBodies();
     PlaceColliders();
-    const std::vector<TriggerEvent> events = _physics.Step(dt, Physics2D::gravity);
+    const std::vector<TriggerEvent>& events = _physics.Step(dt, Physics2D::gravity);  // valid until the next step
     WriteBackDynamicBodies();
     Dispatch(events);
 }

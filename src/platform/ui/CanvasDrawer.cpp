@@ -65,15 +65,7 @@ void CanvasDrawer::Draw(Renderer& target, TextureCache& textures) {
 }
 
 TextureInfo CanvasDrawer::Picture(const std::string& path, PixelSize shownPixels) {
-    for (CachedPicture& picture : _pictures) {
-        if (!(picture.shown == shownPixels) || picture.path != path) continue;
-        // A cleared texture cache (new screen size) destroyed it: look it up again.
-        if (_renderer.TextureSize(picture.info.id).width <= 0) picture.info = _frame.Texture(path, shownPixels);
-        return picture.info;
-    }
-    if (_pictures.size() >= MAX_CACHED_PICTURES) _pictures.clear();
-    _pictures.push_back({path, shownPixels, _frame.Texture(path, shownPixels)});
-    return _pictures.back().info;
+    return _frame.Texture(path, shownPixels);
 }
 
 TextureInfo CanvasDrawer::White() { return _textures->White(); }

@@ -43,15 +43,6 @@ public:
     Mesh& MeshFor(TextureId texture) override;
 
 private:
-    // A picture looked up before, reused while its texture lives (the frame drawer's lookup
-    // builds paths and keys, which a steady frame should not pay for).
-    struct CachedPicture {
-        std::string path;
-        PixelSize shown;
-        TextureInfo info;
-    };
-    static constexpr size_t MAX_CACHED_PICTURES = 256;
-
     void UploadAtlas();
     void UseClip(const std::optional<PixelRect>& clip);
     void Flush();
@@ -68,7 +59,6 @@ private:
     std::optional<PixelRect> _batchClip;    // clip of the triangles in _batch
     std::optional<PixelRect> _wantedClip;   // clip of the item being drawn
     std::optional<PixelRect> _rendererClip; // what the renderer has now
-    std::vector<CachedPicture> _pictures;
     std::vector<TextureId> _pages;
     std::vector<uint64_t> _pageVersions;
     uint64_t _atlasVersion = UINT64_MAX;

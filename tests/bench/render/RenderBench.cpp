@@ -1,6 +1,8 @@
-// Headless frame cost at the phone reference size: 500 textured, rotated world sprites built into
-// a mesh and drawn in one batch or one draw per sprite, the vertex building alone, and reading a
-// full frame back for a screenshot.
+// Headless frame cost at the phone reference size: 500 textured world sprites built into a mesh
+// and drawn in one batch (turned at random or upright, tinted at random or white, to tell SDL's
+// software paths apart: upright quads are drawn as stretched rectangles, turned ones by its
+// triangle rasteriser, and tinted ones by its colour-modulating blend) or one draw per sprite, the
+// vertex building alone, and reading a full frame back for a screenshot.
 #include "platform/base/Random.h"
 #include "platform/render/HeadlessRenderer.h"
 #include "platform/render/OrthoCamera.h"
@@ -18,16 +20,19 @@ namespace {
 constexpr int SPRITE_COUNT = 500;
 constexpr Engine::PixelSize SCREEN{1080, 1920};
 
-// Sprites spread over the visible world (camera size 5), about a tile in size, turned at random.
-std::vector<Engine::Sprite> ScatteredSprites() {
+// Sprites spread over the visible world (camera size 5), about a tile in size, turned at random
+// and tinted at random unless told otherwise (the same places and sizes either way).
+std::vector<Engine::Sprite> ScatteredSprites(bool turned = true, bool tinted = true) {
     Engine::Random random(7);
     std::vector<Engine::Sprite> sprites(SPRITE_COUNT);
     for (Engine::Sprite& sprite : sprites) {
         const float side = random.Range(0.4f, 1.2f);
         sprite.size = {side, side};
         sprite.position = {random.Range(-2.8f, 2.8f), random.Range(-5.0f, 5.0f)};
-        sprite.rotationDegrees = random.Range(0.0f, 360.0f);
-        sprite.colour = {random.Value(), random.Value(), random.Value(), random.Range(0.6f, 1.0f)};
+        const float angle = random.Range(0.0f, 360.0f);
+        sprite.rotationDegrees = turned ? angle : 0.0f;
+        const Engine::Color tint{random.Value(), random.Value(), random.Value(), random.Range(0.6f, 1.0f)};
+        sprite.colour = tinted ? tint : Engine::Color{1, 1, 1, 1};
     }
     return sprites;
 }
@@ -61,6 +66,7 @@ struct Scene {
 
 void BM_HeadlessFrame500SpritesBatched(benchmark::State& state) {
     Scene scene;
+    scene.sprites = ScatteredSprites(state.range(0) != 0, state.range(1) != 0);
     for (auto _ : state) {
         scene.renderer->BeginFrame({0.1f, 0.1f, 0.2f, 1.0f});
         BuildMesh(scene.mesh, scene.camera, scene.sprites);
@@ -69,7 +75,13 @@ void BM_HeadlessFrame500SpritesBatched(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * SPRITE_COUNT);
 }
-BENCHMARK(BM_HeadlessFrame500SpritesBatched)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeadlessFrame500SpritesBatched)
+    ->ArgNames({"turned", "tinted"})
+    ->Args({1, 1})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({0, 0})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_HeadlessFrame500SpritesOneDrawEach(benchmark::State& state) {
     Scene scene;

@@ -1,6 +1,8 @@
 // UI speed and memory: the layout pass with a rebuild of every label of the sample scene's
 // 40-button grid (goal: well under 1 ms), and the allocations of a steady frame of the sample
 // scene after warm-up, counted by a global operator new (goal: none in the UI's own work).
+#include "AllocationCounter.h"
+
 #include "platform/app/Application.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Resources.h"
@@ -18,15 +20,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
 namespace {
-
-std::atomic<uint64_t> g_allocations{0};
 
 std::filesystem::path ContentFolder() {
     const char* content = std::getenv("PATHWELL_CONTENT");
@@ -83,17 +81,17 @@ void BM_SteadyFrameAllocations(benchmark::State& state) {
     uint64_t uiAllocations = 0;
     uint64_t frames = 0;
     for (auto _ : state) {
-        const uint64_t before = g_allocations.load();
+        const uint64_t before = Bench::AllocationCount();
         uiFrame();
-        uiAllocations += g_allocations.load() - before;
+        uiAllocations += Bench::AllocationCount() - before;
         ++frames;
     }
     // For comparison: a whole world frame (the core's frame loop, the sprite pass and the UI).
-    const uint64_t before = g_allocations.load();
+    const uint64_t before = Bench::AllocationCount();
     Engine::Time::BeginFrame(1.0f / 60.0f);
     world.Step(true);
     state.counters["ui_allocations_per_frame"] = static_cast<double>(uiAllocations) / static_cast<double>(frames);
-    state.counters["world_step_allocations"] = static_cast<double>(g_allocations.load() - before);
+    state.counters["world_step_allocations"] = static_cast<double>(Bench::AllocationCount() - before);
 }
 BENCHMARK(BM_SteadyFrameAllocations)->Unit(benchmark::kMicrosecond);
 
@@ -117,14 +115,3 @@ void BM_SteadyFrameRecorded(benchmark::State& state) {
 BENCHMARK(BM_SteadyFrameRecorded)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-// Counts every allocation of the benchmark binary. The replaced new takes its memory from malloc,
-// so the replaced deletes give it back with free (GCC cannot see the pairing and warns).
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }

@@ -241,4 +241,28 @@ TEST_F(Lifecycle, SiblingOrderAndReparentingKeepWorldPosition) {
     EXPECT_EQ(loose.GetTransform().Position(), (Engine::Vec3{-7, 4, 0}));
 }
 
+// Systems change while systems run (a closing video overlay removes its step, a new screen adds
+// one): one added waits for the next frame; one removed does not run again, not even later in the
+// same phase; a system that adds many (the list grows and moves) runs on safely.
+TEST_F(Lifecycle, SystemsAddedOrRemovedWhileSystemsRunTakeEffectInOrder) {
+    Strings ran;
+    uint64_t second = 0;
+    uint64_t first = 0;
+    first = world.AddSystem(Engine::FramePhase::Physics, [&] {
+        ran.push_back("first");
+        world.RemoveSystem(first);
+        world.RemoveSystem(second);
+        for (int i = 0; i < 64; ++i) world.AddSystem(Engine::FramePhase::Draw, [] {});
+        world.AddSystem(Engine::FramePhase::Physics, [&] { ran.push_back("added"); });
+        ran.push_back("first after adding");
+    });
+    second = world.AddSystem(Engine::FramePhase::Physics, [&] { ran.push_back("second"); });
+    world.AddSystem(Engine::FramePhase::Animation, [&] { ran.push_back("animation"); });
+    Frame();
+    EXPECT_EQ(ran, (Strings{"first", "first after adding", "animation"}));
+    ran.clear();
+    Frame();
+    EXPECT_EQ(ran, (Strings{"added", "animation"}));
+}
+
 }  // namespace
