@@ -20,7 +20,8 @@ int PlayInWindow(const Options& options, FrameTiming& timing) {
         if (options.frames && ++frames >= *options.frames) break;
 
         if (game.Idle(now)) {
-            game.WaitForEvent(WindowedGame::IDLE_TICK_SECONDS);
+            const std::optional<double> wake = game.IdleWakeTime();
+            game.WaitForEvent(wake ? std::optional<double>(*wake - Engine::SdlPlatform::Now()) : std::nullopt);
         } else {
             const double frameTime = 1.0 / std::max(1, Engine::Time::TargetFrameRate());
             Engine::SdlPlatform::Sleep(frameTime - (Engine::SdlPlatform::Now() - now));
