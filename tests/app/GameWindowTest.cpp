@@ -195,6 +195,7 @@ TEST(WindowedGame, AStillScreenSleepsUntilInputOrTheTimeSomethingWaitsFor) {
         if (c.consentAnswered) Engine::SqlitePreferences(data.Path()).SetInt(UITemplate::GameScores::IS_PERSONALIZED_KEY, 0);
         App::Options options;
         options.dataDir = data.Path().string();
+        options.cacheDir = (data.Path() / "cache").string();  // not the player's cache folder
         options.scene = "HomeScene";
         App::WindowedGame game(options, [](const std::string&) {});
         ASSERT_TRUE(game.Ok());
