@@ -191,7 +191,7 @@ Pathwell, a sliding-track puzzle game. Without options it opens the game window.
   --seed N            random seed
   --scene NAME        start in this scene instead of the start-up scene
   --lang CODE         system language to report, as a device would (en, de, ru, ...)
-  --frames N          stop after N frames
+  --frames N          stop after N frames (a still window then runs 4 a second)
   --script FILE       play scripted input (see docs/scripts.md)
   --screenshot FILE   write a PNG of the last frame
   --dump FILE         write the state of the last frame as JSON (see docs/dump.md)

@@ -25,6 +25,7 @@ private:
     double _framesTotal = 0.0;
     double _slowest = 0.0;
     int64_t _frames = 0;
+    int64_t _late = 0;  // frames longer than 1/60 s
     double _closingStart = -1.0;  // negative until closing starts
 };
 

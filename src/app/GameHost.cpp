@@ -26,6 +26,7 @@ std::unique_ptr<Engine::SdlWindowRenderer> OpenWindow(Engine::Preferences& store
     settings.y = place.y;
     settings.width = place.width;
     settings.height = place.height;
+    settings.renderer = Engine::ChooseRendererKindForThisMachine();
     return Engine::SdlWindowRenderer::Create(settings);
 }
 

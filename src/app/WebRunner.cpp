@@ -42,7 +42,8 @@ BrowserGame* running = nullptr;
 bool FrameDue(BrowserGame& browser, double now) {
     const double since = now - browser.game.LastFrameStart();
     if (browser.game.Idle(now) && browser.backPresses == 0 && !browser.game.EventsPending()) {
-        return since >= WindowedGame::IDLE_TICK_SECONDS;
+        const std::optional<double> wake = browser.game.IdleWakeTime();
+        return wake && now >= *wake;
     }
     const double frameTime = 1.0 / std::max(1, Engine::Time::TargetFrameRate());
     return since >= frameTime - EARLY_FRAME_TOLERANCE_SECONDS;

@@ -5,6 +5,10 @@
 #include "platform/app/QuitSignals.h"
 #include "platform/app/ShareSheet.h"
 #include "platform/app/TextInputSwitch.h"
+#include "platform/core/FrameWake.h"
+#include "platform/core/Time.h"
+
+#include <algorithm>
 
 namespace App {
 namespace {
@@ -47,6 +51,18 @@ bool WindowedGame::Frame(double now, bool otherInput) {
     if (otherInput || events.input || events.redraw || _host->FramePresented()) _lastActivity = now;
     _lastFrame = now;
     return true;
+}
+
+bool WindowedGame::Idle(double now) const {
+    if (now - _lastActivity <= IDLE_AFTER_SECONDS) return false;
+    return Engine::FrameWake::Next() > Engine::Time::UnscaledTime();
+}
+
+std::optional<double> WindowedGame::IdleWakeTime() const {
+    const double wanted = Engine::FrameWake::Next();
+    if (wanted == Engine::FrameWake::NEVER) return std::nullopt;
+    const double fromLastFrame = std::min(wanted - Engine::Time::UnscaledTime(), double{Engine::Time::MAXIMUM_DELTA_TIME});
+    return _lastFrame + std::max(fromLastFrame, 0.0);
 }
 
 }  // namespace App

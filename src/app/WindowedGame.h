@@ -11,17 +11,20 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace App {
 
 class WindowedGame {
 public:
-    // After this long without input and without a changed picture the game is idle: it ticks
-    // slowly, so a game that sits still costs next to no CPU; any input brings the full frame
-    // rate back at once, and so does anything that moves on screen.
+    // After this long without input and without a changed picture, with no routine waiting for
+    // the next frame, the game is idle: it runs no frame until input comes or the time something
+    // asked for through FrameWake (a timed wait, a timer counted in Update), so a game that sits
+    // still costs no CPU. Any input brings the full frame rate back at once, and so does
+    // anything that moves on screen. The second of full frames after the last change lets what
+    // a change sets off frame by frame (layout, a condition a routine waits for) run its course.
     static constexpr double IDLE_AFTER_SECONDS = 1.0;
-    static constexpr double IDLE_TICK_SECONDS = 0.25;
 
     // Starts SDL and the game; `openUrl` opens the game's links. Ok() tells whether it worked.
     WindowedGame(const Options& options, std::function<void(const std::string&)> openUrl);
@@ -39,14 +42,21 @@ public:
     // the time since the last frame. `otherInput` says the caller fed input of its own (the
     // browser's back gesture). False, with nothing run, when the window was closed.
     bool Frame(double now, bool otherInput = false);
-    // True when neither input nor a changed picture came for IDLE_AFTER_SECONDS before `now`.
-    bool Idle(double now) const { return now - _lastActivity > IDLE_AFTER_SECONDS; }
+    // True when neither input nor a changed picture came for IDLE_AFTER_SECONDS before `now`
+    // and the last frame asked for no next one at once.
+    bool Idle(double now) const;
+    // When an idle game needs its next frame without input (seconds of SdlPlatform::Now): the
+    // earliest time asked for through FrameWake, but never more than Time's longest frame after
+    // the last one, since a longer frame is clamped and would leave the time short. Empty when
+    // nothing is asked for: only input or a worker's wake brings the next frame.
+    std::optional<double> IdleWakeTime() const;
     // When the last frame started (seconds of SdlPlatform::Now).
     double LastFrameStart() const { return _lastFrame; }
     // True when events wait to be polled (input or window changes).
     bool EventsPending() { return _platform.HasPendingEvents(); }
-    // Sleeps until an event arrives or `seconds` pass (desktop only: the browser never waits).
-    void WaitForEvent(double seconds) { _platform.WaitForEvent(seconds); }
+    // Sleeps until an event arrives or, when given, `seconds` pass (desktop only: the browser
+    // never waits).
+    void WaitForEvent(std::optional<double> seconds) { _platform.WaitForEvent(seconds); }
 
 private:
     Engine::SdlPlatform _platform;

@@ -4,6 +4,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/Time.h"
 #include "platform/effects/ParticleSystem.h"
+#include "platform/core/FrameWake.h"
 
 namespace UITemplate {
 
@@ -23,6 +24,7 @@ void StarEasterEggCollection::ShowParticles() {
 void StarEasterEggCollection::LateUpdate() {
     if (_lastClickTime <= TAP_MEMORY_SECONDS) {
         _lastClickTime += Engine::Time::DeltaTime();
+        if (_clicks >= 1) Engine::FrameWake::AfterSeconds(TAP_MEMORY_SECONDS - _lastClickTime);  // a tap is forgotten on time
         return;
     }
     if (_clicks >= 1) {

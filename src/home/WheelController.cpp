@@ -7,6 +7,7 @@
 #include "profile/ConsentScreen.h"
 #include "profile/Scores.h"
 #include "ui_state/GameManager.h"
+#include "platform/core/FrameWake.h"
 
 namespace UITemplate {
 namespace {
@@ -25,6 +26,7 @@ void WheelController::Update() {
     // A change refused while a transition or the waiting mascot holds the block is tried again
     // next frame.
     if (_prepareTime > _wheelShowTime) GameManager::SetGameState(GameState::Wheel);
+    Engine::FrameWake::AfterSeconds(_wheelShowTime - _prepareTime);  // the still home screen wakes to open it
 }
 
 // Only over home itself, with the consent question answered: a player on the settings, the

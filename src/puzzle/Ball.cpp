@@ -5,6 +5,7 @@
 #include "puzzle/GameManager.h"
 #include "puzzle/LevelNavigation.h"
 #include "puzzle/SoundManager.h"
+#include "platform/core/FrameWake.h"
 
 void Ball::AddWaypoint(Engine::GameObject& tile) { waypoints.emplace_back(&tile); }
 
@@ -50,7 +51,10 @@ void Ball::Update() {
     LevelResult& result = manager->Result();
     if (!result.goalAchieved) return;
     if (timer < RESULT_DELAY) timer += Engine::Time::DeltaTime();
-    if (timer <= RESULT_DELAY) return;
+    if (timer <= RESULT_DELAY) {
+        Engine::FrameWake::AfterSeconds(RESULT_DELAY - timer);  // the result shows on time on a still board
+        return;
+    }
     if (LevelNavigation::currentLevel < LevelNavigation::currentMode_maxLevels) {
         result.ShowDialog(result.stars);
     } else {

@@ -11,6 +11,7 @@
 #include "puzzle/SoundManager.h"
 #include "profile/GamePresets.h"
 #include "social/LeaderBoardButtonController.h"
+#include "platform/core/FrameWake.h"
 
 #include <algorithm>
 
@@ -67,6 +68,9 @@ void LevelCompletedDialog::Update() {
         ++counter;
         timerEnabled = true;
     }
+    // The next star lights on time even when nothing else moves.
+    if (timerEnabled) Engine::FrameWake::AfterSeconds(timeStep - timer);
+    else if (counter < numStars) Engine::FrameWake::NextFrame();
 }
 
 void LevelCompletedDialog::StarStep() {

@@ -5,6 +5,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "ui_state/GameManager.h"
+#include "platform/core/FrameWake.h"
 
 namespace UITemplate {
 
@@ -20,6 +21,7 @@ void RocketGhostController::Update() {
         GetWorld().Destroy(Owner());
         return;
     }
+    Engine::FrameWake::AfterRealSeconds(Timeout + 1.0f - _currentTime);
     const Engine::GameObject* target = _target.Get();
     Engine::GameObject* follower = _baseTransform.Get();
     if (target && follower) MoveOnto(*follower, target->GetTransform().Position());

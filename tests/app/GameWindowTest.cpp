@@ -1,20 +1,24 @@
 // The real game in a window (SDL's dummy video driver), as the window runner drives it: a window
 // event brings back a picture that did not change, the window opens where it was closed, or at
 // its first size when that place is on no display any more, and the windowed game the desktop's
-// loop and the browser's frame callback share turns idle when nothing moves and wakes on input.
+// loop and the browser's frame callback share turns idle when nothing moves, wakes on input, and
+// sleeps between frames only as long as what waits for time allows.
 #include "app/GameHost.h"
 #include "app/WindowPlacement.h"
 #include "app/WindowedGame.h"
 #include "platform/app/SdlPlatform.h"
 #include "platform/prefs/SqlitePreferences.h"
+#include "profile/GameScores.h"
 #include "services/AdManager.h"
 #include "support/LogGuard.h"
 #include "support/TempFolder.h"
+#include "ui_state/GameManager.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -145,6 +149,71 @@ TEST(WindowedGame, TurnsIdleWhenNothingMovesAndWakesOnInput) {
     EXPECT_FALSE(game.Idle(now)) << "input wakes the game at once";
     EXPECT_FALSE(game.EventsPending()) << "the frame took the event";
     EXPECT_TRUE(game.Idle(now + App::WindowedGame::IDLE_AFTER_SECONDS + FRAME));
+}
+
+// The runners' loop without its waiting: full frames while the game is not idle, and once it is,
+// the next frame only at the time the game asked to be woken (none: it would sleep until input).
+struct SimulatedRunner {
+    App::WindowedGame& game;
+    double now;
+    int idleFrames = 0;  // frames run because a wake time came, not input or motion
+
+    // Runs frames for `seconds` of simulated time or until `stop` holds; false when the game
+    // fell asleep with nothing to wake it.
+    bool Run(double seconds, const std::function<bool()>& stop) {
+        const double end = now + seconds;
+        while (now < end && !stop()) {
+            if (game.Idle(now)) {
+                const std::optional<double> wake = game.IdleWakeTime();
+                if (!wake) return false;
+                EXPECT_GT(*wake, now - 1e-9) << "a wake time in the past";
+                now = std::max(*wake, now);
+                ++idleFrames;
+            } else {
+                now += FRAME;
+            }
+            if (!game.Frame(now)) return false;
+        }
+        return true;
+    }
+};
+
+// Home waiting for the consent answer has nothing to wait for but the player: the window sleeps
+// until input. Once consent is answered and a spin is due, the still home screen opens the
+// daily wheel after its delay; the sleeping window must wake for it on time, in a few frames
+// rather than a frame every 1/60 s.
+TEST(WindowedGame, AStillScreenSleepsUntilInputOrTheTimeSomethingWaitsFor) {
+    struct Case {
+        const char* name;
+        bool consentAnswered;
+    };
+    for (const Case c : {Case{"consent asked", false}, Case{"consent answered, a spin due", true}}) {
+        SCOPED_TRACE(c.name);
+        TestSupport::TempFolder data;
+        TestSupport::LogGuard log;
+        log.Allow("No accelerated renderer");
+        if (c.consentAnswered) Engine::SqlitePreferences(data.Path()).SetInt(UITemplate::GameScores::IS_PERSONALIZED_KEY, 0);
+        App::Options options;
+        options.dataDir = data.Path().string();
+        options.cacheDir = (data.Path() / "cache").string();  // not the player's cache folder
+        options.scene = "HomeScene";
+        App::WindowedGame game(options, [](const std::string&) {});
+        ASSERT_TRUE(game.Ok());
+        SimulatedRunner runner{game, game.LastFrameStart()};
+        const auto wheelUp = [] { return UITemplate::GameManager::GameState() == UITemplate::GameState::Wheel; };
+        const double start = runner.now;
+        const bool awake = runner.Run(30.0, wheelUp);
+        if (!c.consentAnswered) {
+            EXPECT_FALSE(awake) << "the home screen never fell asleep";
+            EXPECT_FALSE(wheelUp());
+            continue;
+        }
+        ASSERT_TRUE(awake) << "asleep with the wheel still to open, after " << runner.now - start << " s";
+        ASSERT_TRUE(wheelUp()) << "the wheel did not open in 30 s";
+        EXPECT_LT(runner.now - start, 13.0) << "the wheel opens ten seconds after home is up, not later";
+        EXPECT_GT(runner.idleFrames, 0) << "the wheel's wait never let the window sleep";
+        EXPECT_LT(runner.idleFrames, 60) << "a sleeping window ticked instead of waking when due";
+    }
 }
 
 }  // namespace

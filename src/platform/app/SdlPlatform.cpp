@@ -1,16 +1,26 @@
 #include "platform/app/SdlPlatform.h"
 
 #include "platform/base/Log.h"
+#include "platform/base/MainLoopWake.h"
 #include "platform/core/Input.h"
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace Engine {
 namespace {
 
 Vec2 ScaledPoint(float x, float y, float pixelScale) { return {x * pixelScale, y * pixelScale}; }
+
+// Posted from any thread to end a wait for events; Poll takes it like any other event.
+void PostWakeEvent() {
+    SDL_Event event = {};
+    event.type = SDL_USEREVENT;
+    SDL_PushEvent(&event);
+}
 
 bool IsBackKey(SDL_Keycode key) { return key == SDLK_ESCAPE || key == SDLK_AC_BACK; }
 
@@ -45,13 +55,18 @@ SdlPlatform::SdlPlatform(bool headless) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the game's own handlers (QuitSignals) stay in place
-    _ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0;
+    // No timer subsystem: the game sets no SDL timers, and SDL would start a thread for them.
+    _ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
     if (!_ok) Log::Write(std::string("SDL could not start: ") + SDL_GetError());
-    if (_ok) SDL_StopTextInput();  // desktop SDL starts with text input on
+    if (!_ok) return;
+    SDL_StopTextInput();  // desktop SDL starts with text input on
+    MainLoopWake::SetWaker(PostWakeEvent);
 }
 
 SdlPlatform::~SdlPlatform() {
-    if (_ok) SDL_Quit();
+    if (!_ok) return;
+    MainLoopWake::SetWaker(nullptr);  // the game, with its service's worker, has ended by now
+    SDL_Quit();
 }
 
 PlatformEvents SdlPlatform::Poll(float pixelScale) {
@@ -117,8 +132,14 @@ PlatformEvents SdlPlatform::Poll(float pixelScale) {
     return events;
 }
 
-void SdlPlatform::WaitForEvent(double seconds) {
-    SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000.0));
+void SdlPlatform::WaitForEvent(std::optional<double> seconds) {
+    if (!seconds) {
+        SDL_WaitEvent(nullptr);
+        return;
+    }
+    // Rounded up: waking a millisecond early would only find nothing due and wait again.
+    const double milliseconds = std::ceil(std::max(*seconds, 0.0) * 1000.0);
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min(milliseconds, 3600.0 * 1000.0)));
 }
 
 bool SdlPlatform::HasPendingEvents() {

@@ -6,6 +6,7 @@
 #include "platform/base/Math.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace Engine {
@@ -33,8 +34,9 @@ public:
     // Feeds every pending SDL event into Input and reports the rest. `pixelScale` turns window
     // coordinates of the pointer into drawable pixels (high-DPI windows).
     PlatformEvents Poll(float pixelScale);
-    // Sleeps until an event arrives or `seconds` pass (a window that has nothing to do).
-    void WaitForEvent(double seconds);
+    // Sleeps until an event arrives or `seconds` pass; with no time, until an event arrives (a
+    // window that has nothing to do). Another thread wakes it through MainLoopWake.
+    void WaitForEvent(std::optional<double> seconds);
     // True when events wait for the next Poll; takes none of them.
     bool HasPendingEvents();
 

@@ -1,6 +1,7 @@
 #include "platform/core/RoutineScheduler.h"
 
 #include "platform/core/Component.h"
+#include "platform/core/FrameWake.h"
 #include "platform/core/Time.h"
 
 #include <algorithm>
@@ -117,6 +118,20 @@ void RoutineScheduler::RunEndOfFrameStep() {
 size_t RoutineScheduler::Count() const {
     return static_cast<size_t>(
         std::count_if(_entries.begin(), _entries.end(), [](const auto& entry) { return !entry->stopped; }));
+}
+
+void RoutineScheduler::RequestWakes() const {
+    for (const auto& entry : _entries) {
+        if (entry->stopped || entry->stack.empty()) continue;
+        const RoutineWait& wait = entry->stack.back().promise().wait;
+        switch (wait.kind) {
+            case Kind::Seconds: FrameWake::AfterSeconds(wait.until - Time::TimeSinceStart()); break;
+            case Kind::RealSeconds: FrameWake::AfterRealSeconds(wait.until - Time::UnscaledTime()); break;
+            case Kind::Until:
+            case Kind::EndOfFrame: break;
+            default: FrameWake::NextFrame(); break;
+        }
+    }
 }
 
 void RoutineScheduler::DestroyStack(Entry& entry) {

@@ -29,6 +29,12 @@ public:
     void RunEndOfFrameStep();
     // Routines that are still running (stopped ones are dropped at the next step).
     size_t Count() const;
+    // Asks FrameWake for the frame each waiting routine needs: the next one for a routine that
+    // waits for a frame (it counts frames or time), the time a timed wait ends. A condition
+    // (WaitUntil) and the end of the frame ask for none: they watch what frames change, and are
+    // checked again in every frame that runs, which frames do whenever input comes, something
+    // moves or a timed wait ends. A condition on the clock must be a timed wait instead.
+    void RequestWakes() const;
 
 private:
     struct Entry {

@@ -1,5 +1,7 @@
 #include "platform/core/World.h"
 
+#include "platform/core/FrameWake.h"
+
 #include <algorithm>
 #include <cassert>
 
@@ -319,6 +321,7 @@ void World::LateUpdateAll() {
 }
 
 void World::Step(bool draw) {
+    FrameWake::BeginFrame();
     RunSystems(FramePhase::Physics);
     StartAndUpdate();
     _routines.RunFrameStep();
@@ -328,6 +331,7 @@ void World::Step(bool draw) {
     _routines.RunEndOfFrameStep();
     FlushDestroys();
     if (_frameEndHook) _frameEndHook();
+    _routines.RequestWakes();
 }
 
 void World::FlushDestroys() {

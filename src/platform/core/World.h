@@ -84,7 +84,8 @@ public:
 
     // Runs one frame after platform events were taken and Time advanced: physics systems;
     // Start of new components, then Update; routines; animation systems, then LateUpdate; draw
-    // systems (when `draw`); end-of-frame routines; deferred destroys; then the frame-end hook.
+    // systems (when `draw`); end-of-frame routines; deferred destroys; then the frame-end hook;
+    // last the routines' waits go to FrameWake (whose requests start afresh with each frame).
     // Update and LateUpdate run in component creation order (scene file order, depth first).
     void Step(bool draw);
     // Called after deferred destroys at the end of each frame (the scene manager loads here).

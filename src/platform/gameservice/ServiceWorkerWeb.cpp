@@ -3,6 +3,8 @@
 // time the constructor allows), so a cloud copy written at quit is kept.
 #include "platform/gameservice/ServiceWorker.h"
 
+#include "platform/base/MainLoopWake.h"
+
 namespace Engine {
 
 ServiceWorker::ServiceWorker(Duration finishWithin, std::function<void()> abortRunning)
@@ -14,7 +16,10 @@ ServiceWorker::~ServiceWorker() {
     RunQueued();
 }
 
-void ServiceWorker::Run(std::function<void()> job) { _jobs.push_back(std::move(job)); }
+void ServiceWorker::Run(std::function<void()> job) {
+    _jobs.push_back(std::move(job));
+    MainLoopWake::Wake();  // a still page runs the frame whose poll does the job
+}
 
 void ServiceWorker::RunQueued() {
     for (size_t left = _jobs.size(); left > 0 && MayStartNext(); --left) {

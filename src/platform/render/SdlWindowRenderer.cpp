@@ -1,5 +1,8 @@
-// Window creation with an accelerated renderer and the software fallback. The video subsystem
-// is started and stopped by reference count, so the caller's own SDL_Init is left intact.
+// Window creation with the chosen renderer and the software fallback. The window gets the OpenGL
+// flag only when the GPU draws it: SDL would otherwise destroy and remake it when its OpenGL
+// renderer is created (a second window appears), and a software-drawn window must not load GL.
+// The video subsystem is started and stopped by reference count, so the caller's own SDL_Init is
+// left intact.
 #include "platform/render/SdlWindowRenderer.h"
 
 #include "platform/base/Log.h"
@@ -14,7 +17,29 @@ namespace {
 Uint32 WindowFlags(const WindowSettings& settings) {
     Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    if (settings.renderer == RendererKind::Gpu) flags |= SDL_WINDOW_OPENGL;
     return flags;
+}
+
+SDL_Window* CreateWindow(const WindowSettings& settings) {
+    const int x = settings.x.value_or(SDL_WINDOWPOS_CENTERED);
+    const int y = settings.y.value_or(SDL_WINDOWPOS_CENTERED);
+    return SDL_CreateWindow(settings.title.c_str(), x, y, settings.width, settings.height, WindowFlags(settings));
+}
+
+// The renderer for a window made with WindowFlags; software when the GPU's cannot be made.
+SDL_Renderer* CreateRenderer(SDL_Window* window, const WindowSettings& settings, bool& software) {
+    const Uint32 vsync = settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    if (settings.renderer == RendererKind::Gpu) {
+        SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsync);
+        software = false;
+        if (renderer) return renderer;
+        Log::Write(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
+    }
+    software = true;
+    // The window's own surface, never a GL texture standing in for it.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | vsync);
 }
 
 }  // namespace
@@ -24,22 +49,20 @@ std::unique_ptr<SdlWindowRenderer> SdlWindowRenderer::Create(const WindowSetting
         Log::Write(std::string("Could not start SDL video: ") + SDL_GetError());
         return nullptr;
     }
-    const int x = settings.x.value_or(SDL_WINDOWPOS_CENTERED);
-    const int y = settings.y.value_or(SDL_WINDOWPOS_CENTERED);
-    SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), x, y, settings.width, settings.height, WindowFlags(settings));
+    WindowSettings made = settings;
+    SDL_Window* window = CreateWindow(made);
+    if (!window && made.renderer == RendererKind::Gpu) {
+        Log::Write(std::string("No OpenGL window (") + SDL_GetError() + "); drawing in software");
+        made.renderer = RendererKind::Software;
+        window = CreateWindow(made);
+    }
     if (!window) {
         Log::Write(std::string("Could not open the window: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    const Uint32 vsync = settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     bool software = false;
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsync);
-    if (!renderer) {
-        Log::Write(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | vsync);
-        software = true;
-    }
+    SDL_Renderer* renderer = CreateRenderer(window, made, software);
     if (!renderer) {
         Log::Write(std::string("Could not create a renderer for the window: ") + SDL_GetError());
         SDL_DestroyWindow(window);

@@ -1,11 +1,13 @@
 // The game's window and its renderer: a resizable, high-DPI aware portrait window titled
-// "Pathwell", drawn by an accelerated SDL renderer, or by SDL's software renderer when no
-// accelerated one is available. Event handling stays with the caller, who gets the window through
-// an opaque pointer.
+// "Pathwell", made once with the flags of the renderer chosen for it (see RendererChoice): an
+// OpenGL window drawn by SDL's accelerated renderer, or a plain window drawn by SDL's software
+// renderer on its surface, also when the accelerated one cannot be made. Event handling stays
+// with the caller, who gets the window through an opaque pointer.
 #pragma once
 
 #include "platform/render/Image.h"
 #include "platform/render/PixelGeometry.h"
+#include "platform/render/RendererChoice.h"
 #include "platform/render/SdlRenderer.h"
 
 #include <memory>
@@ -25,6 +27,7 @@ struct WindowSettings {
     std::optional<int> y;
     bool resizable = true;
     bool vsync = false;  // wait for the display's refresh when presenting
+    RendererKind renderer = RendererKind::Gpu;
 };
 
 class SdlWindowRenderer final : public SdlRenderer {

@@ -1,6 +1,7 @@
 #include "ProbeComponent.h"
 
 #include "platform/base/Log.h"
+#include "platform/core/FrameWake.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 
@@ -100,6 +101,43 @@ TEST_F(Routines, EachWaitResumesWhenItsMomentComes) {
         Frames(c.frames);
         EXPECT_EQ(runner.log, c.expected) << c.name;
         world.DestroyImmediate(runner.Owner());
+    }
+}
+
+// After each frame the world tells FrameWake when the next one is needed, so a still window can
+// sleep until then: at once for a routine counting frames, when a timed wait ends (scaled time
+// through the time scale), never for a routine watching conditions or the frame's end.
+TEST_F(Routines, EachWaitAsksForTheFrameThatResumesIt) {
+    constexpr double NEVER = Engine::FrameWake::NEVER;
+    struct Case {
+        const char* name;
+        std::function<Routine(Runner&)> start;
+        float timeScale;
+        double wakeAfter;  // real seconds after the last frame's start
+    };
+    const std::vector<Case> cases = {
+        {"next frame", [](Runner& r) { return r.Frames(); }, 1.0f, 0.0},
+        {"2 scaled seconds", [](Runner& r) { return r.Seconds(2.0); }, 1.0f, 1.9},
+        {"2 scaled seconds at double speed (0.2 passed)", [](Runner& r) { return r.Seconds(2.0); }, 2.0f, 0.9},
+        {"scaled seconds while time is frozen", [](Runner& r) { return r.Seconds(2.0); }, 0.0f, NEVER},
+        {"2 real seconds while time is frozen", [](Runner& r) { return r.RealSeconds(2.0); }, 0.0f, 1.9},
+        {"a condition", [](Runner& r) { return r.Until(); }, 1.0f, NEVER},
+        {"every end of frame", [](Runner& r) { return r.EveryEndOfFrame(); }, 1.0f, NEVER},
+    };
+    for (const Case& c : cases) {
+        Engine::Time::Reset();
+        Engine::Time::SetTimeScale(c.timeScale);
+        Runner& runner = NewRunner();
+        runner.StartCoroutine(c.start(runner));
+        Frames(1);  // started before the frame, which began 0.1 s later
+        if (c.wakeAfter == NEVER) {
+            EXPECT_EQ(Engine::FrameWake::Next(), NEVER) << c.name;
+        } else {
+            EXPECT_NEAR(Engine::FrameWake::Next() - Engine::Time::UnscaledTime(), c.wakeAfter, 1e-5) << c.name;
+        }
+        world.DestroyImmediate(runner.Owner());
+        Frames(1);
+        EXPECT_EQ(Engine::FrameWake::Next(), NEVER) << c.name << ": the request ends with its routine";
     }
 }
 

@@ -203,12 +203,8 @@ TEST(HeadlessRenderer, SizeOutOfRangeIsLoggedAndClamped) {
     }
 }
 
-// The tests run with the dummy video driver, which has no accelerated renderer: the window must
-// fall back to software and still draw and read back like the headless one.
-TEST(SdlWindowRenderer, OpensThePortraitWindowAndDraws) {
-    TestSupport::LogGuard log;
-    log.Allow("No accelerated renderer");
-    const auto window = Engine::SdlWindowRenderer::Create();
+void ExpectWindowDraws(const Engine::WindowSettings& settings) {
+    const auto window = Engine::SdlWindowRenderer::Create(settings);
     ASSERT_TRUE(window);
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     if (driver && std::string(driver) == "dummy") {
@@ -223,6 +219,21 @@ TEST(SdlWindowRenderer, OpensThePortraitWindowAndDraws) {
     window->EndFrame();
     EXPECT_TRUE(PixelNear(frame, 150, 150, GREEN));
     EXPECT_TRUE(PixelNear(frame, 50, 50, BACKGROUND8));
+}
+
+// The tests run with the dummy video driver, which has neither OpenGL windows nor an accelerated
+// renderer: a window made for the GPU must fall back to software, and both must draw and read
+// back like the headless one.
+TEST(SdlWindowRenderer, OpensThePortraitWindowAndDraws) {
+    for (const Engine::RendererKind kind : {Engine::RendererKind::Gpu, Engine::RendererKind::Software}) {
+        SCOPED_TRACE(kind == Engine::RendererKind::Gpu ? "made for the GPU" : "made for software");
+        TestSupport::LogGuard log;
+        log.Allow("No OpenGL window");
+        log.Allow("No accelerated renderer");
+        Engine::WindowSettings settings;
+        settings.renderer = kind;
+        ExpectWindowDraws(settings);
+    }
 }
 
 }  // namespace

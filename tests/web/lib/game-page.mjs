@@ -143,7 +143,8 @@ export class GamePage {
     }
   }
 
-  // Waits until the named object has stood fully shown (no transition on it) for a moment.
+  // Waits until the named object has stood fully shown (no transition on it) for a moment of
+  // the page's clock: a still game runs no frames, so its own clock stands still too.
   async settled(name) {
     let since = null;
     await this.until(`${name} to be shown and still`, (state) => {
@@ -152,8 +153,8 @@ export class GamePage {
         since = null;
         return false;
       }
-      since ??= state.time;
-      return state.time - since >= SETTLE_SECONDS;
+      since ??= Date.now();
+      return Date.now() - since >= SETTLE_SECONDS * 1000;
     });
   }
 
