@@ -117,6 +117,15 @@ TEST_F(GameWindow, OpensWhereItWasClosedUnlessNoDisplayShowsThatPlace) {
     EXPECT_EQ(host.Window()->Geometry().height, first.height) << "a place off every display is ignored";
 }
 
+// A window game that starts on home with its data and rasterised art in `data`.
+App::Options HomeInWindow(const TestSupport::TempFolder& data) {
+    App::Options options;
+    options.dataDir = data.Path().string();
+    options.cacheDir = (data.Path() / "cache").string();  // not the player's cache folder
+    options.scene = "HomeScene";
+    return options;
+}
+
 // Both runners wait between frames while the game is idle (the desktop sleeps for events, the
 // browser skips refreshes), so a game that never turned idle would burn a phone's battery on a
 // still screen, and one that stayed idle through input would answer a touch late.
@@ -124,11 +133,7 @@ TEST(WindowedGame, TurnsIdleWhenNothingMovesAndWakesOnInput) {
     TestSupport::TempFolder data;
     TestSupport::LogGuard log;
     log.Allow("No accelerated renderer");
-    App::Options options;
-    options.dataDir = data.Path().string();
-    options.cacheDir = (data.Path() / "cache").string();  // not the player's cache folder
-    options.scene = "HomeScene";
-    App::WindowedGame game(options, [](const std::string&) {});
+    App::WindowedGame game(HomeInWindow(data), [](const std::string&) {});
     ASSERT_TRUE(game.Ok());
     double now = game.LastFrameStart();
     for (int i = 0; i < 1200 && !game.Idle(now); ++i) {
@@ -193,11 +198,7 @@ TEST(WindowedGame, AStillScreenSleepsUntilInputOrTheTimeSomethingWaitsFor) {
         TestSupport::LogGuard log;
         log.Allow("No accelerated renderer");
         if (c.consentAnswered) Engine::SqlitePreferences(data.Path()).SetInt(UITemplate::GameScores::IS_PERSONALIZED_KEY, 0);
-        App::Options options;
-        options.dataDir = data.Path().string();
-        options.cacheDir = (data.Path() / "cache").string();  // not the player's cache folder
-        options.scene = "HomeScene";
-        App::WindowedGame game(options, [](const std::string&) {});
+        App::WindowedGame game(HomeInWindow(data), [](const std::string&) {});
         ASSERT_TRUE(game.Ok());
         SimulatedRunner runner{game, game.LastFrameStart()};
         const auto wheelUp = [] { return UITemplate::GameManager::GameState() == UITemplate::GameState::Wheel; };

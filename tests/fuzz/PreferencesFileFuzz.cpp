@@ -6,8 +6,6 @@
 #include "platform/prefs/SqlitePreferences.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <variant>
 
@@ -16,8 +14,7 @@ namespace {
 std::unique_ptr<FuzzSupport::TemporaryFolder> g_folder;
 
 [[noreturn]] void Fail(const std::string& key, const char* what) {
-    std::fprintf(stderr, "entry \"%s\": %s\n", key.c_str(), what);
-    std::abort();
+    FuzzSupport::Fail("entry \"" + key + "\": " + what);
 }
 
 bool SameFloat(float a, float b) { return a == b || (std::isnan(a) && std::isnan(b)); }
@@ -41,12 +38,8 @@ void ExpectReadsAsListed(const Engine::SqlitePreferences& store) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     FuzzSupport::QuietLog();
-    // A fresh store syncs its file to disk several times: in memory when the system offers a
-    // folder there, the run is many times faster.
-    const std::filesystem::path memory = "/dev/shm";
-    std::error_code ignored;
-    g_folder = std::filesystem::is_directory(memory, ignored) ? std::make_unique<FuzzSupport::TemporaryFolder>(memory)
-                                                              : std::make_unique<FuzzSupport::TemporaryFolder>();
+    // A fresh store syncs its file to disk several times.
+    g_folder = FuzzSupport::MemoryFolder();
     return 0;
 }
 

@@ -5,8 +5,6 @@
 
 #include "platform/render/RasterCache.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -17,19 +15,11 @@ std::unique_ptr<FuzzSupport::TemporaryFolder> g_folder;
 // FNV-1a hash of "<svg/>").
 const Engine::RasterKey KEY{"fuzz", Engine::RasterCache::ContentHash("<svg/>"), {8, 8}};
 
-[[noreturn]] void Fail(const char* what) {
-    std::fprintf(stderr, "%s\n", what);
-    std::abort();
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     FuzzSupport::QuietLog();
-    const std::filesystem::path memory = "/dev/shm";
-    std::error_code ignored;
-    g_folder = std::filesystem::is_directory(memory, ignored) ? std::make_unique<FuzzSupport::TemporaryFolder>(memory)
-                                                              : std::make_unique<FuzzSupport::TemporaryFolder>();
+    g_folder = FuzzSupport::MemoryFolder();
     return 0;
 }
 
@@ -38,15 +28,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzSupport::WriteFile(cache.EntryFile(KEY), FuzzSupport::Bytes(data, size));
     if (const std::optional<Engine::Image> found = cache.Find(KEY)) {
         if (found->width < 1 || found->height < 1 || found->width > KEY.box.width || found->height > KEY.box.height) {
-            Fail("a picture larger than its box was accepted");
+            FuzzSupport::Fail("a picture larger than its box was accepted");
         }
         if (found->pixels.size() != static_cast<size_t>(found->width) * static_cast<size_t>(found->height) * 4) {
-            Fail("a picture without all its pixels was accepted");
+            FuzzSupport::Fail("a picture without all its pixels was accepted");
         }
     }
     const Engine::Image stored = Engine::Image::Filled(8, 5, {1, 2, 3, 4});
     cache.Store(KEY, stored);
     const std::optional<Engine::Image> again = cache.Find(KEY);
-    if (!again || again->Size() != stored.Size() || again->pixels != stored.pixels) Fail("a stored picture was not found again");
+    if (!again || again->Size() != stored.Size() || again->pixels != stored.pixels) FuzzSupport::Fail("a stored picture was not found again");
     return 0;
 }

@@ -8,18 +8,7 @@
 #include "platform/prefs/MemoryPreferences.h"
 #include "profile/SaveGameText.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
-
-namespace {
-
-[[noreturn]] void Fail(const char* what) {
-    std::fprintf(stderr, "%s\n", what);
-    std::abort();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     FuzzSupport::QuietLog();
@@ -37,12 +26,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string dateProblem;
     const bool dateRead = SaveGameText::ReadSaveDate(text, dateProblem).has_value();
     const SaveGameText::ReadResult read = SaveGameText::Read(text, "fuzz");
-    if (dateRead != read.problem.empty()) Fail("the save date check and the full read disagree");
+    if (dateRead != read.problem.empty()) FuzzSupport::Fail("the save date check and the full read disagree");
     if (read.problem.empty()) {
         const std::string written = SaveGameText::Write(*read.profile);
         const SaveGameText::ReadResult again = SaveGameText::Read(written, "written");
-        if (!again.problem.empty()) Fail("a profile that was read writes a text that is refused");
-        if (SaveGameText::Write(*again.profile) != written) Fail("a written text reads back to another text");
+        if (!again.problem.empty()) FuzzSupport::Fail("a profile that was read writes a text that is refused");
+        if (SaveGameText::Write(*again.profile) != written) FuzzSupport::Fail("a written text reads back to another text");
     }
     Engine::PlayerPrefs::Use(nullptr);
     return 0;

@@ -17,18 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cstdio>
-#include <cstdlib>
-
 namespace FuzzSupport {
-namespace {
-
-[[noreturn]] void Fail(const std::string& what) {
-    std::fprintf(stderr, "%s\n", what.c_str());
-    std::abort();
-}
-
-}  // namespace
 
 void FuzzCanvas::Prepare() {
     Engine::Resources::SetContentRoot(ShippedContent());

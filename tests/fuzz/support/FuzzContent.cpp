@@ -15,11 +15,6 @@
 namespace FuzzSupport {
 namespace {
 
-[[noreturn]] void Fail(const std::string& what) {
-    std::fprintf(stderr, "fuzz support: %s\n", what.c_str());
-    std::abort();
-}
-
 // Links every entry of `from` into `to`; the folders named in `descend` are made real and
 // filled the same way one level down, so files can be added to them.
 void LinkEntries(const std::filesystem::path& from, const std::filesystem::path& to, bool descend) {
@@ -48,6 +43,11 @@ void QuietLog() {
 
 void FreshState() { Engine::ResetHooks::RunAll(); }
 
+void Fail(const std::string& what) {
+    std::fprintf(stderr, "%s\n", what.c_str());
+    std::abort();
+}
+
 void WriteFile(const std::filesystem::path& file, std::string_view bytes) {
     std::filesystem::create_directories(file.parent_path());
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -59,6 +59,13 @@ TemporaryFolder::TemporaryFolder(const std::filesystem::path& parent) {
     std::string pattern = (parent / "pathwell-fuzz-XXXXXX").string();
     if (!mkdtemp(pattern.data())) Fail("cannot create a temporary folder from " + pattern);
     _path = pattern;
+}
+
+std::unique_ptr<TemporaryFolder> MemoryFolder() {
+    const std::filesystem::path memory = "/dev/shm";
+    std::error_code ignored;
+    return std::filesystem::is_directory(memory, ignored) ? std::make_unique<TemporaryFolder>(memory)
+                                                          : std::make_unique<TemporaryFolder>();
 }
 
 TemporaryFolder::~TemporaryFolder() {

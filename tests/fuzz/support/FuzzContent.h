@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <string>
 #include <string_view>
 
 namespace FuzzSupport {
@@ -25,6 +27,10 @@ void QuietLog();
 // Puts every class-wide state back as a fresh process has it (run before each input).
 void FreshState();
 
+// Reports a broken rule of the reader on standard error and aborts, which libFuzzer records as a
+// find with the input that caused it.
+[[noreturn]] void Fail(const std::string& what);
+
 // Writes `bytes` to `file` (its folders made as needed), replacing what it held.
 void WriteFile(const std::filesystem::path& file, std::string_view bytes);
 
@@ -42,6 +48,10 @@ public:
 private:
     std::filesystem::path _path;
 };
+
+// A temporary folder in memory (/dev/shm) when the system has one, else in TMPDIR: a target whose
+// reader syncs its files to disk runs many times faster there.
+std::unique_ptr<TemporaryFolder> MemoryFolder();
 
 // A temporary content root for the whole run, made the resource root when it is made, and removed
 // with what was written in it when it goes.
